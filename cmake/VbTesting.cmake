@@ -1,0 +1,17 @@
+# vb_add_test(NAME name SOURCES ... LIBS ... [LABELS ...])
+# One GoogleTest executable, registered test by test with CTest.
+#   LABELS: "tsan" marks suites that the ThreadSanitizer preset runs; "slow" marks suites the
+#   sanitizer presets may skip.
+function(vb_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${T_LABELS}")
+endfunction()
+
+if(VB_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()

@@ -2,7 +2,11 @@
 # One GoogleTest executable, registered test by test with CTest.
 #   LABELS: "tsan" marks suites that the ThreadSanitizer preset runs; "slow" marks suites the
 #   sanitizer presets may skip.
+#   Does nothing when the test suites are switched off (the fuzz preset).
 function(vb_add_test)
+  if(NOT VB_BUILD_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <climits>
+#include <cmath>
+
+// Integer part of a double (truncated toward zero), saturated to the int range; NaN gives 0.
+// A plain cast of an out-of-range double is undefined behaviour.
+inline int TruncToInt(double value)
+{
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}

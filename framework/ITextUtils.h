@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+
+// Copies text into a fixed field of `room` bytes, cutting it to room - 1 characters and always
+// terminating it. A null text gives an empty field.
+void CopyTruncated(char* out, std::size_t room, const char* text);
+
+// Copies text in lower case into out (room bytes, always terminated, cut to room - 1 characters).
+// Characters are converted as unsigned values, so bytes above 0x7F are passed through safely.
+void LowerCaseCopy(char* out, std::size_t room, const char* text);
+
+// True for tab, line feed, carriage return and space only.
+bool IsBlankChar(int c);

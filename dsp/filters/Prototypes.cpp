@@ -1,0 +1,76 @@
+#include "dsp/filters/Prototypes.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "dsp/filters/RootFinder.h"
+
+namespace Dsp {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kLn10 = 2.302585092994046;
+constexpr double kLn2 = 0.6931471805599453;
+// The largest double below 1: the poles sit a hair inside the unit circle.
+constexpr double kButterRadius = 0.9999999999999999;
+
+double Asinh(double x) { return std::log(std::sqrt(x * x + 1.0) + x); }
+
+}  // namespace
+
+void Prototype::BeginAnalog(int order) {
+  assert(order >= 0 && order <= mPoles.mCapacity && order <= mZeros.mCapacity &&
+         "design order exceeds the layout's capacity");
+  mPoles.mCount = order;
+  mZeros.mCount = order;
+  for (int i = 0; i < order; ++i) {
+    mZeros.mPoints[i] = InfinitePoint();
+  }
+  mNormalW = 0.0;
+  mNormalGain = 1.0;
+}
+
+void Butter::DesignAnalog(const DesignSpec& spec) {
+  const int n = spec.mDesignOrder;
+  BeginAnalog(n);
+  for (int k = 0; k < n; ++k) {
+    const double theta = (2 * k + 1) * kPi / (2 * n) + kHalfPi;
+    mPoles.mPoints[k] = Complex(std::cos(theta) * kButterRadius, std::sin(theta) * kButterRadius);
+  }
+}
+
+void ChebyI::DesignAnalog(const DesignSpec& spec) {
+  const int n = spec.mDesignOrder;
+  const double ripple = spec.mDesignRippleDb;
+  BeginAnalog(n);
+  const double eps = std::sqrt(1.0 / std::exp(-0.1 * ripple * kLn10) - 1.0);
+  const double u = Asinh(1.0 / eps) / n;
+  for (int i = 0; i < n; ++i) {
+    const int k = 2 * i + 1 - n;
+    const double angle = k * kPi / (2 * n);
+    mPoles.mPoints[i] = Complex(-std::sinh(u) * std::cos(angle), std::cosh(u) * std::sin(angle));
+  }
+  // An even order starts its ripple at the bottom, so its DC gain is the ripple's lower edge.
+  mNormalGain = (n % 2 == 1) ? 1.0 : std::pow(10.0, -ripple / 20.0);
+}
+
+void Bessel::DesignAnalog(const DesignSpec& spec) {
+  const int n = spec.mDesignOrder;
+  BeginAnalog(n);
+  RootFinderSpace<100> finder;
+  Complex* coef = finder.Coefficients();
+  // The reverse Bessel polynomial, highest coefficient 1.
+  for (int i = 0; i <= n; ++i) {
+    coef[i] = Complex(Factorial(2 * n - i) / (std::ldexp(1.0, n - i) * (Factorial(i) * Factorial(n - i))), 0.0);
+  }
+  const bool converged = finder.FindRoots(n, mPoles, false, false);
+  assert(converged && "Bessel root search did not converge");
+  (void)converged;
+  const double scale = 1.0 / std::sqrt((2 * n - 1) * kLn2);
+  for (int i = 0; i < n; ++i) {
+    mPoles.mPoints[i] = mPoles.mPoints[i] * scale;
+  }
+}
+
+}  // namespace Dsp

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "dsp/filters/DesignSpec.h"
+#include "dsp/filters/Layout.h"
+
+namespace Dsp {
+
+// An analog low-pass prototype with its cutoff at 1 radian per second: as many poles as the order, every
+// zero at infinity, the gain fixed at DC.
+class Prototype : public virtual Layout {
+ protected:
+  // Sets both lists to `order` points with every zero at infinity and the normal frequency to DC.
+  void BeginAnalog(int order);
+};
+
+class Butter : public Prototype {
+ public:
+  void DesignAnalog(const DesignSpec& spec);
+};
+
+// Reads the ripple in dB as well as the order.
+class ChebyI : public Prototype {
+ public:
+  void DesignAnalog(const DesignSpec& spec);
+};
+
+// Poles scaled so that the -3 dB point lies close to 1 radian per second.
+class Bessel : public Prototype {
+ public:
+  void DesignAnalog(const DesignSpec& spec);
+};
+
+}  // namespace Dsp

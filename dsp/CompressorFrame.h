@@ -1,0 +1,91 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "dsp/analogue_block.h"
+#include "dsp/filters/PoleFilter.h"
+
+// What the three compressor models share around their gain computers: the optional analogue
+// stage, the denormal offset, the optional oversampling, the gain carried from frame to frame and
+// the random right-channel offset. Works in place on interleaved stereo doubles.
+class CompressorFrame {
+ public:
+  // Oversampled frames the buffer holds; longer blocks are oversampled piece by piece.
+  static constexpr int kOversamplingCapacityFrames = 16384;
+
+  CompressorFrame();
+  virtual ~CompressorFrame() = default;
+
+  virtual void SetChannelMismatch(bool on);
+
+  bool mOversamplingOn = false;
+  int mSampleRate = 44100;
+  int mOversamplingFactor = 2;
+  double mGain = 1.0;           // computed at the previous frame, applied to the next
+  double mRightGainOffset = 0;  // drawn at construction; used only with analogue stage and mismatch on
+  bool mAnalogueOn = false;
+  bool mChannelMismatch = false;
+  analogue_block mAnalogue;
+  Dsp::BesselLowPass<6, 2> mUpsampler;
+  Dsp::BesselLowPass<4, 2> mDownsampler;
+  std::vector<double> mOversamplingBuffer;
+
+ protected:
+  // Factor 2, and the Bessel filters at 20 kHz of the oversampled rate.
+  void PrepareOversampling(double rate);
+
+  // The factor by which the rate-dependent coefficients see the rate.
+  int EffectiveRateFactor() const { return mOversamplingOn ? mOversamplingFactor : 1; }
+
+  double RightChannelGain(double gain) const {
+    return mAnalogueOn && mChannelMismatch ? gain + mRightGainOffset : gain;
+  }
+
+  // The block frame around a model's gain computer, compress(buffer, frames).
+  template <class Compress>
+  void RunBlock(double* interleaved, int n, Compress compress);
+
+ private:
+  template <class Compress>
+  void RunOversampledPiece(double* interleaved, int n, Compress& compress);
+};
+
+template <class Compress>
+void CompressorFrame::RunBlock(double* interleaved, int n, Compress compress) {
+  if (n < 1) return;
+  if (mAnalogueOn) {
+    mAnalogue.mChannelMismatch = mChannelMismatch;
+    mAnalogue.ProcessBlock(interleaved, n);
+  }
+  for (int i = 0; i < 2 * n; ++i) interleaved[i] += 1e-24;
+  if (!mOversamplingOn) {
+    compress(interleaved, n);
+    return;
+  }
+  // Filters and detectors carry their state sample by sample, so pieces give the same output as
+  // one long oversampled block would.
+  const int piece = kOversamplingCapacityFrames / mOversamplingFactor;
+  for (int start = 0; start < n; start += piece) {
+    RunOversampledPiece(interleaved + 2 * start, std::min(piece, n - start), compress);
+  }
+}
+
+template <class Compress>
+void CompressorFrame::RunOversampledPiece(double* interleaved, int n, Compress& compress) {
+  const int k = mOversamplingFactor;
+  const int frames = n * k;
+  double* oversampled = mOversamplingBuffer.data();
+  std::fill(oversampled, oversampled + 2 * frames, 0.0);
+  for (int i = 0; i < n; ++i) {
+    oversampled[2 * i * k] = interleaved[2 * i] * k;
+    oversampled[2 * i * k + 1] = interleaved[2 * i + 1] * k;
+  }
+  mUpsampler.ProcessDirectForm1(static_cast<uint64_t>(frames), oversampled, 0);
+  compress(oversampled, frames);
+  mDownsampler.ProcessDirectForm1(static_cast<uint64_t>(frames), oversampled, 0);
+  for (int i = 0; i < n; ++i) {
+    interleaved[2 * i] = oversampled[2 * i * k];
+    interleaved[2 * i + 1] = oversampled[2 * i * k + 1];
+  }
+}

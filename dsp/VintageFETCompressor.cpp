@@ -1,0 +1,55 @@
+#include "dsp/VintageFETCompressor.h"
+
+#include <cmath>
+
+#include "dsp/SaturationCurve.h"
+#include "dsp/TimeConstant.h"
+
+namespace {
+
+constexpr double kGateLevel = 0.0562341;  // -25 dB
+
+}  // namespace
+
+VintageFETCompressor::VintageFETCompressor() { UpdateCoefficients(mSampleRate); }
+
+void VintageFETCompressor::PrepareForRate(double rate) {
+  mSampleRate = static_cast<int>(rate);
+  // This order of operations differs from the one the coefficients are later updated with.
+  mAttackCoef = std::exp(-1 / (rate * mAttackMs / 1000));
+  mReleaseCoef = std::exp(-1 / (rate * mReleaseMs / 1000));
+  mAnalogue.PrepareForRate(mSampleRate, true, 1);
+  PrepareOversampling(rate);
+}
+
+void VintageFETCompressor::SetOversampling(bool on) {
+  mOversamplingOn = on;
+  const int rate = EffectiveRateFactor() * mSampleRate;
+  UpdateCoefficients(rate);
+  mAnalogue.PrepareForRate(rate, true, 1);
+}
+
+void VintageFETCompressor::UpdateCoefficients(double rate) {
+  mAttackCoef = TimeConstantCoefficient(mAttackMs, rate);
+  mReleaseCoef = TimeConstantCoefficient(mReleaseMs, rate);
+}
+
+void VintageFETCompressor::ProcessBlock(double* interleaved, int n) {
+  RunBlock(interleaved, n, [this](double* buffer, int frames) { CompressBlock(buffer, frames); });
+}
+
+void VintageFETCompressor::CompressBlock(double* interleaved, int n) {
+  const double k = mLevel * mDetectorGain * 400;
+  for (int i = 0; i < n; ++i) {
+    const double left = mGain * interleaved[2 * i];
+    const double right = RightChannelGain(mGain) * interleaved[2 * i + 1];
+    interleaved[2 * i] = left;
+    interleaved[2 * i + 1] = right;
+
+    double d = std::fabs((right + left) * k);
+    if (d < kGateLevel) d = 0;
+    const double c = d > mEnvelope ? mAttackCoef : mReleaseCoef;
+    mEnvelope = (1 - c) * d + c * mEnvelope;
+    mGain = 1 - SaturationCurve(2 * (mEnvelope * mEnvelope));
+  }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "dsp/SmoothedValue.h"
+#include "dsp/analogue_block.h"
+#include "dsp/filters/BiquadFilter.h"
+#include "dsp/filters/PoleFilter.h"
+
+// The channel strip's track EQ: peak 3, a third-order Butterworth high-pass, a second-order
+// Butterworth low-pass (which a high-shelf boost can take over), a high shelf, peaks 2 and 1, a
+// low shelf and the optional analogue stage, in that order, in place on interleaved stereo
+// doubles. The owner writes the targets; every block each moving stage takes one smoothing step
+// (a 10 ms time constant counted in blocks) and is redesigned, a settled stage only filters.
+class analog_eq {
+ public:
+  analog_eq() = default;
+  virtual ~analog_eq() = default;
+
+  virtual void SetChannelMismatch(bool on);
+
+  // n >= 1 frames; shorter blocks are ignored.
+  void ProcessBlock(double* interleaved, int n);
+
+  // True when the next block redesigns no filter.
+  bool IsSettled() const;
+
+  Dsp::ButterHighPass<3, 2> mHighPass;
+  Dsp::ButterLowPass<2, 2> mLowPass;
+  Dsp::BiquadHighShelf<2> mHighShelf;
+  Dsp::BiquadLowShelf<2> mLowShelf;
+  Dsp::BiquadPeak<2> mPeak1;
+  Dsp::BiquadPeak<2> mPeak2;
+  Dsp::BiquadPeak<2> mPeak3;
+
+  int mSampleRate = 44100;
+  bool mLowPassOn = false;  // also switched by the shelf link
+  bool mHighPassOn = false;
+
+  // What each filter was last designed with: frequency, gain, Q for a peak; frequency, gain for a
+  // shelf; the cutoff for the pass filters.
+  SmoothedSetting<3> mPeak3Smoothed;
+  SmoothedSetting<1> mHighPassSmoothed;
+  SmoothedSetting<1> mLowPassSmoothed;
+  SmoothedSetting<2> mHighShelfSmoothed;
+  SmoothedSetting<3> mPeak2Smoothed;
+  SmoothedSetting<3> mPeak1Smoothed;
+  SmoothedSetting<2> mLowShelfSmoothed;
+
+  // Targets. Frequencies are normalised (Hz / mSampleRate), gains in dB.
+  double mHighPassFreq = 0;
+  double mLowPassFreq = 0;  // rewritten by the shelf link
+  double mLowPassMax = 0;   // the highest cutoff the shelf-linked low-pass may take
+  int mLowPassHz = 0;       // 20000 means no low-pass
+  double mLowShelfFreq = 0;
+  double mLowShelfGain = 0;
+  double mHighShelfFreq = 0;
+  double mHighShelfGain = 0;
+  double mPeak1Freq = 0;
+  double mPeak1Gain = 0;
+  double mPeak1Q = 0;
+  double mPeak2Freq = 0;
+  double mPeak2Gain = 0;
+  double mPeak2Q = 0;
+  double mPeak3Freq = 0;
+  double mPeak3Gain = 0;
+  double mPeak3Q = 0;
+
+  bool mShelfLinkedLowPass = false;  // the low-pass follows the high shelf's boost
+  int mLastBlockSize = 0;
+  bool mAnalogueOn = false;
+  analogue_block mAnalogue;
+  bool mChannelMismatch = false;
+
+ private:
+  void UpdateSmoothingCoefficient(int n);
+  void RunLowPass(double* interleaved, int n);
+  void UpdateShelfLink(double* interleaved, int n);
+  bool IsLowPassActive() const { return mShelfLinkedLowPass || mLowPassOn; }
+};

@@ -1,0 +1,176 @@
+#include "dsp/analog_eq.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// Every stage but the high-pass flat: gains 0, low-pass off.
+void SetHighPassOnly(analog_eq& eq, int rate, double highPassHz) {
+  eq.mSampleRate = rate;
+  eq.mHighPassOn = true;
+  eq.mHighPassFreq = highPassHz / rate;
+  eq.mLowPassOn = false;
+  eq.mLowPassHz = 20000;
+  eq.mLowPassFreq = eq.mLowPassMax = 20000.0 / rate;
+  eq.mPeak1Freq = eq.mPeak2Freq = eq.mPeak3Freq = 1000.0 / rate;
+  eq.mPeak1Q = eq.mPeak2Q = eq.mPeak3Q = 1;
+  eq.mLowShelfFreq = 100.0 / rate;
+  eq.mHighShelfFreq = 3000.0 / rate;
+}
+
+void RunBlocks(analog_eq& eq, std::vector<double>& block, int blocks) {
+  for (int i = 0; i < blocks; ++i) eq.ProcessBlock(block.data(), static_cast<int>(block.size() / 2));
+}
+
+// A step of the one-pole smoother written out, without the snap.
+double PlainStep(double current, double target, double coef) { return target * (1 - coef) + current * coef; }
+
+TEST(SmoothedValue, ReachesItsTargetExactlyAndMatchesThePlainStepWhereThatConverges) {
+  for (double coef : {0.1, 0.4, 0.5, 0.7, 0.9, 0.99, std::exp(-1 / 3840.0)}) {
+    for (double target : {0.3, 1e-3, -3.112499952316284, 9.72, 0.0009070294909179211}) {
+      SmoothedValue value{0, coef};
+      double plain = 0;
+      long steps = 0;
+      for (; value.current != target && steps < 1000000; ++steps) {
+        const double previousPlain = plain;
+        plain = PlainStep(plain, target, coef);
+        value.StepToward(target);
+        // Identical to the plain step for as long as the plain step still moves.
+        if (plain != previousPlain) {
+          ASSERT_EQ(value.current, plain) << "coef " << coef << " target " << target;
+        }
+      }
+      EXPECT_EQ(value.current, target) << "coef " << coef << " target " << target;
+    }
+  }
+}
+
+TEST(AnalogEq, SmoothingCoefficientIsTenMillisecondsCountedInWholeBlocks) {
+  struct Case {
+    int rate;
+    int frames;
+    double coef;
+  };
+  const Case cases[] = {
+      {44100, 512, std::exp(-1 / 0.86)},       // 86 blocks per second
+      {48000, 64, std::exp(-1 / 7.5)},         // 750
+      {44100, 7, std::exp(-1 / 63.0)},         // 6300
+      {44100, 50000, 0.0},                     // longer than a second: targets at once
+  };
+  for (const Case& c : cases) {
+    analog_eq eq;
+    SetHighPassOnly(eq, c.rate, 100);
+    std::vector<double> block(2 * c.frames, 0.0);
+    RunBlocks(eq, block, 1);
+    EXPECT_EQ(eq.mPeak1Smoothed.mValues[0].coef, c.coef) << c.rate << "/" << c.frames;
+    EXPECT_EQ(eq.mLowShelfSmoothed.mValues[1].coef, c.coef);
+    EXPECT_EQ(eq.mHighPassSmoothed[0], eq.mHighPassFreq * (1 - c.coef)) << "one step up from 0";
+  }
+}
+
+TEST(AnalogEq, SameBlockLengthAtANewRateKeepsTheCoefficient) {
+  analog_eq eq;
+  SetHighPassOnly(eq, 44100, 100);
+  std::vector<double> block(2 * 512, 0.0);
+  RunBlocks(eq, block, 1);
+  eq.mSampleRate = 96000;
+  RunBlocks(eq, block, 1);
+  EXPECT_EQ(eq.mHighPassSmoothed.mValues[0].coef, std::exp(-1 / 0.86));
+}
+
+TEST(AnalogEq, ShortBlocksAtHighRatesSettleExactly) {
+  // 384 kHz in single frames: a smoothing coefficient of 0.99974, where rounding stalls the plain
+  // step a few ulps short of most targets.
+  analog_eq eq;
+  SetHighPassOnly(eq, 384000, 40);
+  eq.mPeak1Gain = -3.112499952316284;
+  eq.mPeak1Q = 0.6818181872367859;
+  eq.mLowShelfGain = 9;
+  eq.mHighShelfGain = -2.2;
+  std::vector<double> frame(2, 0.0);
+  int blocks = 0;
+  for (; !eq.IsSettled() && blocks < 400000; ++blocks) RunBlocks(eq, frame, 1);
+  EXPECT_TRUE(eq.IsSettled()) << "after " << blocks << " blocks";
+  EXPECT_EQ(eq.mPeak1Smoothed[1], eq.mPeak1Gain);
+  EXPECT_EQ(eq.mLowShelfSmoothed[1], 9);
+}
+
+struct LinkCase {
+  double highShelfGain;
+  double lowPassMaxHz;
+  double expectedLowPassHz;
+};
+
+class AnalogEqShelfLink : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(AnalogEqShelfLink, BoostPullsTheLowPassDownToItsLimit) {
+  const LinkCase& c = GetParam();
+  const int rate = 48000;
+  analog_eq eq;
+  SetHighPassOnly(eq, rate, 100);
+  eq.mLowPassHz = 15000;
+  eq.mLowPassOn = true;
+  eq.mLowPassFreq = eq.mLowPassMax = c.lowPassMaxHz / rate;
+  eq.mHighShelfGain = c.highShelfGain;
+  std::vector<double> block(2 * (rate + 1), 0.0);  // longer than a second: targets at once
+  RunBlocks(eq, block, 2);
+  EXPECT_TRUE(eq.mShelfLinkedLowPass);
+  EXPECT_NEAR(eq.mLowPassFreq * rate, c.expectedLowPassHz, 1e-9);
+  EXPECT_EQ(eq.mLowPassSmoothed[0], eq.mLowPassFreq);
+
+  // Taking the boost away hands the low-pass back to the owner's setting once the gain is at 0.
+  eq.mHighShelfGain = 0;
+  RunBlocks(eq, block, 2);
+  EXPECT_FALSE(eq.mShelfLinkedLowPass);
+  EXPECT_TRUE(eq.mLowPassOn);
+  EXPECT_EQ(eq.mLowPassFreq, eq.mLowPassMax);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnalogEqShelfLink,
+                         ::testing::Values(LinkCase{9.72, 15000, 15000}, LinkCase{9.72, 20000, 17408},
+                                           LinkCase{3, 20000, 19200}, LinkCase{15, 12000, 12000}));
+
+TEST(AnalogEq, RemovingTheBoostSwitchesAnUnsetLowPassOff) {
+  analog_eq eq;
+  SetHighPassOnly(eq, 48000, 100);
+  eq.mHighShelfGain = 6;
+  std::vector<double> block(2 * 48001, 0.0);
+  RunBlocks(eq, block, 1);
+  EXPECT_TRUE(eq.mShelfLinkedLowPass);
+  eq.mHighShelfGain = -3;
+  RunBlocks(eq, block, 2);
+  EXPECT_FALSE(eq.mShelfLinkedLowPass);
+  EXPECT_FALSE(eq.mLowPassOn);
+}
+
+TEST(AnalogEq, HighPassRemovesDcAndKeepsThePolarityOfA5kHzSine) {
+  const int rate = 48000;
+  const int frames = 512;
+  analog_eq eq;
+  SetHighPassOnly(eq, rate, 100);
+  std::vector<double> block(2 * frames);
+  double worstSineError = 0;
+  double lastDc = 0;
+  for (int b = 0; b < 200; ++b) {
+    for (int i = 0; i < frames; ++i) {
+      const double t = static_cast<double>(b * frames + i) / rate;
+      block[2 * i] = 0.5 * std::sin(2 * kPi * 5000 * t);
+      block[2 * i + 1] = 0.5;
+    }
+    const std::vector<double> input = block;
+    eq.ProcessBlock(block.data(), frames);
+    if (b < 100) continue;
+    for (int i = 0; i < frames; ++i) worstSineError = std::fmax(worstSineError, std::fabs(block[2 * i] - input[2 * i]));
+    lastDc = block[2 * frames - 1];
+  }
+  // A third-order 100 Hz high-pass shifts a 5 kHz sine by 0.06 rad: an inverted sine would be off by 1.
+  EXPECT_LT(worstSineError, 0.5 * 0.07);
+  EXPECT_LT(std::fabs(lastDc), 1e-9);
+}
+
+}  // namespace

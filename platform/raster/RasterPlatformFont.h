@@ -1,0 +1,43 @@
+#pragma once
+// One sized FreeType face: what RasterCreatePlatformFont makes and RasterCachedFont draws with.
+
+#include <vector>
+
+#include "platform/raster/RasterFont.h"
+
+struct FT_FaceRec_;
+
+class RasterPlatformFont {
+ public:
+  /// A rendered glyph: coverage 0..255, width x height, row by row, placed relative to the pen
+  /// at the baseline (left: pixels right of the pen, top: pixels above the baseline).
+  struct Glyph {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int advance = 0;
+    std::vector<unsigned char> coverage;
+  };
+
+  ~RasterPlatformFont();
+  RasterPlatformFont(const RasterPlatformFont&) = delete;
+  RasterPlatformFont& operator=(const RasterPlatformFont&) = delete;
+
+  /// Pixels above and below the baseline; together the cell height.
+  int Ascent() const { return mAscent; }
+  int Descent() const { return mDescent; }
+  /// Renders one Unicode code point (the face's missing-glyph shape when it has none). Call with
+  /// RasterFontMutex held. False when FreeType fails.
+  bool RenderGlyph(char32_t codePoint, Glyph* out);
+
+ private:
+  friend std::unique_ptr<RasterPlatformFont> RasterCreatePlatformFont(const RasterFontRequest& request);
+  RasterPlatformFont() = default;
+
+  FT_FaceRec_* mFace = nullptr;
+  bool mMono = false;
+  bool mEmbolden = false;
+  int mAscent = 0;
+  int mDescent = 0;
+};

@@ -1,0 +1,16 @@
+// The command-line face of the host:
+//   info BUNDLE
+//   process BUNDLE IN.wav OUT.wav [--param NAME=VALUE ...] [--block N] [--float32]
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vst3host {
+
+// `args` excludes the program name. Returns the exit code: 0 on success, 1 when the work fails, 2 for a
+// command line that cannot be understood. Failures print one line to `err`.
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace vst3host

@@ -1,0 +1,7 @@
+#include "tools/vst3host/CommandLine.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+  return vst3host::runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}

@@ -51,6 +51,15 @@ protected:
         plug.BindOutputs(0, 2, outs);
     }
 
+    // One 32-bit block with both lanes of each side connected.
+    bool BindFloatStereo(float** ins, float** outs)
+    {
+        plug.MarkInputsConnected(0, 2, true);
+        plug.MarkOutputsConnected(0, 2, true);
+        plug.BindOutputsFloat(0, 2, outs);
+        return plug.BindInputsFloat(0, 2, ins, kFrames);
+    }
+
     RecordingPlug plug {1, "1-1 2-2"};
 };
 
@@ -89,10 +98,7 @@ TEST_F(AudioLanes, LaneThatBecomesUnconnectedDoesNotReplayStaleAudio)
     std::vector<float> host0(kFrames, 0.25f), host1(kFrames, 0.5f), outHost0(kFrames), outHost1(kFrames);
     float* ins[] = {host0.data(), host1.data()};
     float* outs[] = {outHost0.data(), outHost1.data()};
-    plug.MarkInputsConnected(0, 2, true);
-    plug.MarkOutputsConnected(0, 2, true);
-    ASSERT_TRUE(plug.BindInputsFloat(0, 2, ins, kFrames));
-    plug.BindOutputsFloat(0, 2, outs);
+    ASSERT_TRUE(BindFloatStereo(ins, outs));
     ASSERT_TRUE(plug.RunProcessFloat(kFrames));
     EXPECT_EQ(outHost1, std::vector<float>(kFrames, 0.5f));
 
@@ -112,10 +118,7 @@ TEST_F(AudioLanes, FloatBlocksConvertInAndOutAndCanAdd)
     float* ins[] = {in0.data(), in1.data()};
     float* outs[] = {out0.data(), out1.data()};
     plug.mGain = 2.0;
-    plug.MarkInputsConnected(0, 2, true);
-    plug.MarkOutputsConnected(0, 2, true);
-    ASSERT_TRUE(plug.BindInputsFloat(0, 2, ins, kFrames));
-    plug.BindOutputsFloat(0, 2, outs);
+    ASSERT_TRUE(BindFloatStereo(ins, outs));
     EXPECT_EQ(plug.InputPtrs()[0][2], 3.0);  // converted into the lane's own buffer
     EXPECT_NE(plug.InputPtrs()[0], nullptr);
 
@@ -133,10 +136,7 @@ TEST_F(AudioLanes, OutOfRangeOutputBecomesInfinityNotUndefined)
     float* ins[] = {in0.data(), in1.data()};
     float* outs[] = {out0.data(), out1.data()};
     plug.mGain = 1e300;
-    plug.MarkInputsConnected(0, 2, true);
-    plug.MarkOutputsConnected(0, 2, true);
-    ASSERT_TRUE(plug.BindInputsFloat(0, 2, ins, kFrames));
-    plug.BindOutputsFloat(0, 2, outs);
+    ASSERT_TRUE(BindFloatStereo(ins, outs));
     ASSERT_TRUE(plug.RunProcessFloat(kFrames));
     EXPECT_TRUE(std::isinf(out0[0]));
 }

@@ -41,6 +41,9 @@ class RasterBlender {
     int w = w0;
     if (mUseSourceAlpha) {
       const int sa = RasterAlpha(src);
+      // Shortcuts for the pixels most images are made of; both give what the formulas give.
+      if (sa == 0) return dest;
+      if (sa == 255 && w0 == 256 && mOperation != kRasterBlendAdd && mOperation != kRasterBlendDodge) return src;
       w = (w0 * (sa + (sa >> 7))) >> 8;
     }
     RasterPixel out;

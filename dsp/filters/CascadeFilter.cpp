@@ -77,14 +77,16 @@ void CascadeFilter::RunDirectForm2Ramped(uint64_t frames, Sample* samples, int32
 template <class Sample>
 void CascadeFilter::RunGeneralDirectForm1(uint64_t frames, Sample* samples, int32_t stride) {
   const int channels = mNumChannels;
+  const int numStages = mNumStages;
+  const Stage* stages = mStages;
   const std::ptrdiff_t frameStep = channels + stride;
   for (uint64_t k = 0; k < frames; ++k) {
     Sample* frame = samples + static_cast<std::ptrdiff_t>(k) * frameStep;
     for (int c = 0; c < channels; ++c) {
       double x = frame[c];
-      for (int s = 0; s < mNumStages; ++s) {
-        const Stage& st = mStages[s];
-        double* h = StageHistory(s) + c;
+      double* h = mState + c;
+      for (int s = 0; s < numStages; ++s, h += 4 * channels) {
+        const Stage& st = stages[s];
         const double y = st.mB0 * x + st.mB1 * h[kX1 * channels] + st.mB2 * h[kX2 * channels] +
                          st.mA1 * h[kY1 * channels] + st.mA2 * h[kY2 * channels];
         h[kX2 * channels] = h[kX1 * channels];
@@ -101,14 +103,16 @@ void CascadeFilter::RunGeneralDirectForm1(uint64_t frames, Sample* samples, int3
 template <class Sample>
 void CascadeFilter::RunGeneralDirectForm2(uint64_t frames, Sample* samples, int32_t stride) {
   const int channels = mNumChannels;
+  const int numStages = mNumStages;
+  const Stage* stages = mStages;
   const std::ptrdiff_t frameStep = channels + stride;
   for (uint64_t k = 0; k < frames; ++k) {
     Sample* frame = samples + static_cast<std::ptrdiff_t>(k) * frameStep;
     for (int c = 0; c < channels; ++c) {
       double x = frame[c];
-      for (int s = 0; s < mNumStages; ++s) {
-        const Stage& st = mStages[s];
-        double* h = StageHistory(s) + c;
+      double* h = mState + c;
+      for (int s = 0; s < numStages; ++s, h += 4 * channels) {
+        const Stage& st = stages[s];
         const double w1 = h[kW1 * channels];
         const double w2 = h[kW2 * channels];
         const double w = x + st.mA1 * w1 + st.mA2 * w2 + kStateOffset;

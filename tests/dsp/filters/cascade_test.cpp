@@ -139,19 +139,19 @@ TEST(CascadeResponse, StageCoefficientsAreStoredAsGiven) {
 }
 
 #ifndef NDEBUG
+void DesignThirdOrderIntoSecondOrderStorage() {
+  Dsp::ButterLowPass<2, 2> lowPass;
+  lowPass.DesignFromSpec(Spec(3, 0.1));
+}
+
+void BuildFourPolesIntoOneStage() {
+  Dsp::CascadeSpace<2> cascade;
+  cascade.SetFromLayout(TestLayout({0.1, 0.2, 0.3, 0.4}, {}));
+}
+
 TEST(CascadeCapacityDeathTest, DesignsBeyondTheCapacityAreCaught) {
-  EXPECT_DEATH(
-      {
-        Dsp::ButterLowPass<2, 2> lp;
-        lp.DesignFromSpec(Spec(3, 0.1));
-      },
-      "capacity");
-  EXPECT_DEATH(
-      {
-        Dsp::CascadeSpace<2> cascade;
-        cascade.SetFromLayout(TestLayout({0.1, 0.2, 0.3, 0.4}, {}));
-      },
-      "stages");
+  EXPECT_DEATH(DesignThirdOrderIntoSecondOrderStorage(), "capacity");
+  EXPECT_DEATH(BuildFourPolesIntoOneStage(), "stages");
 }
 #endif
 

@@ -50,6 +50,21 @@ TEST(SmoothedValue, ReachesItsTargetExactlyAndMatchesThePlainStepWhereThatConver
   }
 }
 
+TEST(SmoothedSetting, FieldsOfOneStageSettleTogether) {
+  // With this coefficient a step from either target lands on a stalled value one ulp above it. With
+  // the frequency on its target and the gain stalled (as a 4096-frame block at 192 kHz leaves them),
+  // plain steps would take the two fields off their targets in turn for ever.
+  SmoothedSetting<2> shelf;
+  shelf.SetCoefficient(0.11373170793120883);
+  const SmoothedSetting<2>::Targets targets = {0.012500000186264515, 3.2400000000000002};
+  shelf.mValues[0].current = targets[0];
+  shelf.mValues[1].current = std::nextafter(targets[1], 4.0);
+  int moves = 0;
+  while (shelf.Advance(targets) && moves < 10) ++moves;
+  EXPECT_TRUE(shelf.IsAt(targets));
+  EXPECT_EQ(moves, 1);
+}
+
 TEST(AnalogEq, SmoothingCoefficientIsTenMillisecondsCountedInWholeBlocks) {
   struct Case {
     int rate;

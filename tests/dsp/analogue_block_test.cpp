@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/dsp/TestSignals.h"
+
 namespace {
 
 // The stage before any sample-rate set-up has an undesigned (pass-through) band limit; with an
@@ -18,15 +20,6 @@ const double kFirstNoise[] = {-1.2653594790026545e-08, 9.401307185180484e-08, 8.
 double HarmonicPolynomial(double x, double drive) {
   return 0.5 * drive * std::pow(x, 2) - 0.33 * std::pow(x, 3) + 0.25 * drive * std::pow(x, 4) -
          0.15 * std::pow(x, 5) + 0.125 * drive * std::pow(x, 6) - 0.037 * std::pow(x, 7) + 0.017 * std::pow(x, 8);
-}
-
-std::vector<double> Noise(std::size_t frames, double amplitude, unsigned seed) {
-  std::vector<double> buffer(2 * frames);
-  for (double& sample : buffer) {
-    seed = seed * 1664525u + 1013904223u;
-    sample = amplitude * (static_cast<double>(seed) / 4294967296.0 - 0.5);
-  }
-  return buffer;
 }
 
 TEST(AnalogueBlock, HarmonicsOfHalfAmplitudeAtEqDrive) {
@@ -98,7 +91,7 @@ TEST(AnalogueBlock, DcBlockerFollowsItsDifferenceEquationAt10Hz) {
 
 TEST(AnalogueBlock, LongBlocksGiveTheSameSamplesAsShortOnes) {
   const int frames = 3 * analogue_block::kDefaultMaxFrames + 123;
-  const std::vector<double> input = Noise(frames, 2.5, 7);
+  const std::vector<double> input = test_signals::Noise(2 * frames, 2.5, 7);
   analogue_block whole, pieces, grown;
   for (analogue_block* stage : {&whole, &pieces, &grown}) stage->PrepareForRate(44100, true, 1);
   grown.SetMaxBlockSize(frames);

@@ -1,0 +1,106 @@
+// Every track setting, at every sample rate and block length the EQ meets, keeps the output finite
+// and bounded, and the EQ comes to rest: once settled, it redesigns nothing.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "tests/dsp/ChannelStripHarness.h"
+#include "tests/dsp/TestSignals.h"
+
+namespace {
+
+// Noise of amplitude 0.25 through at most +10 dB of boost stays far below this once settled. While
+// settings move, long blocks make the smoothed designs jump, and the filter histories then ring
+// through the lowest stages for a while: those transients are finite but may exceed it.
+constexpr double kSettledBound = 20;
+
+class EqDriver {
+ public:
+  EqDriver(int rate, int frames) : mStrip(std::make_unique<channel_strip::Harness>()), mFrames(frames), mBlock(2 * frames) {
+    mStrip->Prepare(rate);
+  }
+
+  void Apply(int type, double amount) { mStrip->ApplyTrackType(type, amount); }
+
+  // Runs `blocks` blocks of noise; false when a sample is not finite or leaves `bound`.
+  bool Run(long blocks, double bound = HUGE_VAL) {
+    for (long b = 0; b < blocks; ++b) {
+      test_signals::FillNoise(mBlock, mSeed, 0.5);
+      mStrip->eq.ProcessBlock(mBlock.data(), mFrames);
+      for (double sample : mBlock) {
+        if (!(std::fabs(sample) < bound)) return false;
+      }
+    }
+    return true;
+  }
+
+  // Runs until the EQ has settled, at most `limit` blocks; false when it does not settle.
+  bool Settle(long limit) {
+    for (long b = 0; b < limit; ++b) {
+      if (mStrip->eq.IsSettled()) return true;
+      if (!Run(1)) return false;
+    }
+    return mStrip->eq.IsSettled();
+  }
+
+  long BlocksFor(double seconds) const {
+    return std::max(2L, static_cast<long>(seconds * mStrip->eq.mSampleRate / mFrames));
+  }
+
+ private:
+  std::unique_ptr<channel_strip::Harness> mStrip;
+  int mFrames;
+  std::vector<double> mBlock;
+  uint32_t mSeed = 12345;
+};
+
+class AnalogEqSweep : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(AnalogEqSweep, EveryTrackTypeStaysFiniteAndTheLastOneSettles) {
+  const auto [rate, frames] = GetParam();
+  EqDriver driver(rate, frames);
+  const double amounts[] = {1.0, 0.0, 0.5};
+  for (int type = 0; type < channel_strip::kTrackTypeCount; ++type) {
+    driver.Apply(type, amounts[type % 3]);
+    ASSERT_TRUE(driver.Run(driver.BlocksFor(0.02))) << "track type " << type;
+  }
+  // A gain gliding to 0 passes the whole exponent range before it arrives (see below).
+  ASSERT_TRUE(driver.Settle(driver.BlocksFor(9.0))) << "never settled";
+  ASSERT_TRUE(driver.Run(driver.BlocksFor(0.05), kSettledBound));
+  ASSERT_TRUE(driver.Settle(0)) << "moved again after settling";
+}
+
+INSTANTIATE_TEST_SUITE_P(RatesAndBlocks, AnalogEqSweep,
+                         ::testing::Combine(::testing::Values(22050, 32000, 44100, 48000, 88200, 96000, 192000, 384000),
+                                            ::testing::Values(1, 7, 64, 512, 4096)));
+
+TEST(AnalogEqSettling, GainSwitchedOffGlidesToExactlyZeroAndTheStageStops) {
+  EqDriver driver(48000, 512);
+  driver.Apply(13, 1.0);
+  ASSERT_TRUE(driver.Settle(driver.BlocksFor(1.0)));
+  driver.Apply(13, 0.0);  // low shelf and both peaks off
+  ASSERT_TRUE(driver.Settle(driver.BlocksFor(10.0)));
+}
+
+// Below about 40 kHz the 20 kHz low-pass, plain or linked to the high shelf, would lie at or above
+// the Nyquist frequency.
+class AnalogEqLowRates : public ::testing::TestWithParam<std::tuple<int, int, double>> {};
+
+TEST_P(AnalogEqLowRates, EveryTrackTypeSettlesFinite) {
+  const auto [rate, type, amount] = GetParam();
+  EqDriver driver(rate, 64);
+  driver.Apply(type, amount);
+  ASSERT_TRUE(driver.Settle(driver.BlocksFor(1.0)));
+  ASSERT_TRUE(driver.Run(driver.BlocksFor(0.1), kSettledBound));
+}
+
+INSTANTIATE_TEST_SUITE_P(TrackTypes, AnalogEqLowRates,
+                         ::testing::Combine(::testing::Values(22050, 32000),
+                                            ::testing::Range(0, channel_strip::kTrackTypeCount),
+                                            ::testing::Values(0.0, 0.5, 1.0)));
+
+}  // namespace

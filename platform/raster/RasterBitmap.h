@@ -20,6 +20,7 @@ class RasterBitmap {
   /// Pixel memory, row 0 first; null for a 0 x 0 bitmap.
   RasterPixel* Pixels() { return mPixels.empty() ? nullptr : mPixels.data(); }
   const RasterPixel* Pixels() const { return mPixels.empty() ? nullptr : mPixels.data(); }
+  /// Row y, for 0 <= y < Height().
   RasterPixel* Row(int y) { return mPixels.data() + static_cast<long long>(y) * mRowSpan; }
   const RasterPixel* Row(int y) const { return mPixels.data() + static_cast<long long>(y) * mRowSpan; }
   int Width() const { return mWidth; }

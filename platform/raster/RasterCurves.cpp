@@ -1,6 +1,7 @@
 #include "platform/raster/RasterCurves.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -78,9 +79,11 @@ void RasterRoundRect(RasterBitmap* dest, int x, int y, int w, int h, int cornerR
   const std::int64_t r = std::clamp<std::int64_t>(cornerRadius, 0, std::min(w - 1, h - 1) / 2);
   const std::int64_t right = std::int64_t(x) + w - 1;
   const std::int64_t bottom = std::int64_t(y) + h - 1;
+  // The sides are horizontal or vertical, so pulling far ends into int range keeps what is visible.
+  auto toInt = [](std::int64_t v) { return int(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); };
   auto line = [&](std::int64_t xa, std::int64_t ya, std::int64_t xb, std::int64_t yb) {
     if (xa <= xb && ya <= yb)
-      RasterLine(dest, int(xa), int(ya), int(xb), int(yb), colour, alpha, mode, antiAlias);
+      RasterLine(dest, toInt(xa), toInt(ya), toInt(xb), toInt(yb), colour, alpha, mode, antiAlias);
   };
   // The straight sides stop short of the corners so that no pixel is blended twice.
   const std::int64_t inset = r > 0 ? r + 1 : 0;

@@ -1,0 +1,187 @@
+#include "framework/graphics/IGraphics.h"
+
+#include <cmath>
+
+#include "framework/IPlugBase.h"
+#include "framework/graphics/IControl.h"
+#include "platform/raster/RasterBitmap.h"
+
+IGraphics::IGraphics(IPlugBase* plug, int width, int height, int frameRate)
+    : mOwnerPlug(plug),
+      mEditorWidth(width),
+      mEditorHeight(height),
+      mFrameRate(frameRate > 0 ? frameRate : kDefaultFrameRate) {
+  ReserveValueSlots();
+}
+
+IGraphics::~IGraphics() {
+  delete mKeyHandler;
+  DeleteControls();
+  DeleteSurfaces();
+}
+
+bool IGraphics::ComputeTextBounds(IText* text, const char* str, IRECT* area) {
+  return RenderText(text, str, area, true);
+}
+
+void IGraphics::ChangeEditorSize(int width, int height) {
+  mEditorWidth = width;
+  mEditorHeight = height;
+  mCapturedControl = mLastMouseX = mLastMouseY = -1;
+  DeleteControls();
+  DeleteSurfaces();
+  CreateDrawSurfaces();
+  if (mOwnerPlug) mOwnerPlug->RequestEditorSize(width, height);
+}
+
+bool IGraphics::HasOpenView() { return NativeView() != nullptr; }
+
+const char* IGraphics::BackEndName() { return ""; }
+
+void* IGraphics::OpenEditorViewInControl(void*, void*) { return nullptr; }
+
+void IGraphics::EmbedInHostWindow(void*) {}
+
+void IGraphics::DetachFromHostWindow() {}
+
+void IGraphics::ConcealCursor() {}
+
+void IGraphics::RevealCursor() {}
+
+IGraphics* IGraphics::FromPlug(IPlugBase* plug) {
+  return plug ? dynamic_cast<IGraphics*>(plug->GetEditor()) : nullptr;
+}
+
+void IGraphics::CreateDrawSurfaces() {
+  // Surfaces that exist already are kept: a second call must not leak or pull the surface from
+  // under a back end that presents it.
+  if (!mSurface) mSurface = new RasterSysBitmap(mEditorWidth, mEditorHeight);
+  if (!mScratch) mScratch = new RasterMemBitmap(0, 0, 4);
+  ReserveValueSlots();
+}
+
+void IGraphics::DeleteSurfaces() {
+  delete mSurface;
+  mSurface = nullptr;
+  delete mScratch;
+  mScratch = nullptr;
+}
+
+void IGraphics::ReserveValueSlots() {
+  if (mOwnerPlug) mParamSlots.Reserve(mOwnerPlug->NParams());
+  mControlSlots.Reserve(NControls());
+  mPublishedControlCount.store(NControls(), std::memory_order_release);
+}
+
+int IGraphics::AddControl(IControl* control) {
+  mControlList.push_back(control);
+  ReserveValueSlots();
+  return NControls() - 1;
+}
+
+void IGraphics::DeleteControls() {
+  mPublishedControlCount.store(0, std::memory_order_release);
+  mControlSlots.DiscardPending();
+  for (auto it = mControlList.rbegin(); it != mControlList.rend(); ++it) delete *it;
+  mControlList.clear();
+}
+
+IControl* IGraphics::GetControl(int idx) const {
+  if (idx < 0 || idx >= NControls()) return nullptr;
+  return mControlList[static_cast<size_t>(idx)];
+}
+
+void IGraphics::SetKeyHandlerControl(IControl* control) {
+  if (control != mKeyHandler) delete mKeyHandler;
+  mKeyHandler = control;
+}
+
+void IGraphics::HideControlsOfParam(int paramIdx, bool hide) {
+  for (IControl* control : mControlList)
+    if (control->mBoundParam == paramIdx) control->SetHidden(hide);
+}
+
+void IGraphics::GrayControlsOfParam(int paramIdx, bool gray) {
+  for (IControl* control : mControlList)
+    if (control->mBoundParam == paramIdx) control->SetGrayed(gray);
+}
+
+void IGraphics::LimitControlsOfParam(int paramIdx, double low, double high, bool normalized) {
+  if (!normalized) {
+    const IParam* param = mOwnerPlug ? mOwnerPlug->GetParam(paramIdx) : nullptr;
+    if (!param) return;
+    low = param->NormalizePlain(low);
+    high = param->NormalizePlain(high);
+  }
+  for (IControl* control : mControlList) {
+    if (control->mBoundParam != paramIdx) continue;
+    control->mLowLimit = low;
+    control->mHighLimit = high;
+  }
+}
+
+void IGraphics::UseParamNamesAsToolTips() {
+  if (!mOwnerPlug) return;
+  for (IControl* control : mControlList) {
+    const IParam* param = mOwnerPlug->GetParam(control->mBoundParam);
+    if (param) control->mHintText = param->Title();
+  }
+}
+
+void IGraphics::SetParamControlsFromEditor(int paramIdx, double normalized) {
+  for (IControl* control : mControlList)
+    if (control->mBoundParam == paramIdx) control->ApplyUserValue(normalized);
+}
+
+void IGraphics::SetExactRedraw(bool exact) {
+  mExactRedraw = exact;
+  for (IControl* control : mControlList) control->NoteChange(false);
+}
+
+void IGraphics::PushParamValueToControls(int paramIdx, double value, bool normalized) {
+  if (!normalized) {
+    const IParam* param = mOwnerPlug ? mOwnerPlug->GetParam(paramIdx) : nullptr;
+    if (!param) return;
+    value = param->NormalizePlain(value);
+  }
+  // A non-finite value would reach the controls' frame arithmetic; the control keeps what it shows.
+  if (!std::isfinite(value)) return;
+  mParamSlots.Post(paramIdx, value);
+}
+
+void IGraphics::PushValueToControl(int controlIdx, double normalized) {
+  if (controlIdx < 0 || controlIdx >= mPublishedControlCount.load(std::memory_order_acquire)) return;
+  if (!std::isfinite(normalized)) return;
+  mControlSlots.Post(controlIdx, normalized);
+}
+
+void IGraphics::RefreshAllControls() { mRefreshRequested.store(true, std::memory_order_release); }
+
+void IGraphics::ApplyPendingValues() {
+  mParamSlots.Drain([this](int paramIdx, double value) { ApplyParamValue(paramIdx, value); });
+  mControlSlots.Drain([this](int controlIdx, double value) {
+    if (IControl* control = GetControl(controlIdx)) control->TakeValueFromPlug(value);
+  });
+  if (mRefreshRequested.exchange(false, std::memory_order_acq_rel))
+    for (IControl* control : mControlList) control->NoteChange(false);
+}
+
+void IGraphics::ApplyParamValue(int paramIdx, double normalized) {
+  for (IControl* control : mControlList) {
+    if (control->mBoundParam == paramIdx) control->TakeValueFromPlug(normalized);
+    const int auxIdx = control->FindAuxForParam(paramIdx);
+    if (auxIdx >= 0) control->TakeAuxValueFromPlug(auxIdx, normalized);
+  }
+}
+
+bool IGraphics::CollectDirtyArea(IRECT* area) {
+  if (!area) return false;
+  ApplyPendingValues();
+  bool dirty = false;
+  for (IControl* control : mControlList) {
+    if (!control->NeedsRepaint()) continue;
+    *area = area->Union(control->mArea);
+    dirty = true;
+  }
+  return dirty;
+}

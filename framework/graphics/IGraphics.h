@@ -1,0 +1,202 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "framework/IEditorLink.h"
+#include "framework/graphics/IChannelBlend.h"
+#include "framework/graphics/IColor.h"
+#include "framework/graphics/IImageStrip.h"
+#include "framework/graphics/ILatestValueSlots.h"
+#include "framework/graphics/IRECT.h"
+#include "framework/graphics/IText.h"
+
+class IControl;
+class IParam;
+class IPlugBase;
+class IPopupMenu;
+class RasterBitmap;
+class RasterFont;
+class RasterMemBitmap;
+class RasterSysBitmap;
+
+// The platform-independent editor of one plug-in instance: it owns the controls (index 0 is the
+// background; higher indices paint later and are hit first), an off-screen surface of the editor's
+// size onto which they paint, and the bookkeeping of what needs repainting. A back end derives from
+// it and supplies the native view, its timer, presentation on screen and the system dialogs.
+//
+// Threads: everything runs on the GUI thread except the three value pushes (PushParamValueToControls,
+// PushValueToControl, RefreshAllControls), which any thread may call. They only post into fixed
+// "latest value" slots; the GUI thread applies the slots (ApplyPendingValues) at every tick and
+// before every event dispatch, so a push never waits for a paint and never touches a control.
+class IGraphics : public IEditorLink {
+ public:
+  static constexpr int kDefaultFrameRate = 25;
+
+  IGraphics(IPlugBase* plug, int width, int height, int frameRate);
+
+  // Platform operations. Pure ones are supplied by every back end.
+  virtual bool PresentToScreen(const IRECT* area) = 0;
+  virtual bool ComputeTextBounds(IText* text, const char* str, IRECT* area);
+  virtual void AbortTextEntry() = 0;
+  virtual void ChangeEditorSize(int width, int height);
+  virtual bool HasOpenView();
+  virtual const char* BackEndName();
+  virtual int ShowAlertBox(const char* text, const char* caption, int type) = 0;
+  virtual IPopupMenu* ShowPopupMenu(IPopupMenu* menu, const IRECT* area) = 0;
+  virtual void BeginTextEntry(IControl* control, const IText* text, const IRECT* area, const char* initialText,
+                              IParam* param) = 0;
+  virtual void GetProgramPath(std::string* path) = 0;
+  virtual void GetModuleFolder(std::string* path) = 0;
+  virtual void GetDesktopFolder(std::string* path) = 0;
+  virtual void GetAppDataFolder(std::string* path, bool allUsers) = 0;
+  virtual void GetUserDataFolder(std::string* path) = 0;
+  virtual void AskForFile(std::string* file, int action, std::string* folder, const char* extensions) = 0;
+  virtual bool AskForColour(IColor* colour, const char* prompt) = 0;
+  virtual bool LaunchURL(const char* url, const char* title, const char* confirmText, const char* failureText) = 0;
+  virtual void* OpenEditorView(void* parent) = 0;
+  virtual void* OpenEditorViewInControl(void* parentWindow, void* parentControl);
+  virtual void EmbedInHostWindow(void* hostWindow);
+  virtual void DetachFromHostWindow();
+  virtual void CloseEditorView() = 0;
+  virtual void* NativeView() = 0;
+  virtual bool ReadClipboardText(std::string* text) = 0;
+  ~IGraphics() override;
+  virtual void ConcealCursor();
+  virtual void RevealCursor();
+  virtual void RefreshToolTipRects() = 0;
+  // Decodes one editor image into a new bitmap the caller owns; null when it cannot.
+  virtual RasterBitmap* LoadPlatformBitmap(int resourceId, const char* fileName) = 0;
+
+  IGraphics(const IGraphics&) = delete;
+  IGraphics& operator=(const IGraphics&) = delete;
+
+  // The editor bound to a plug-in, or null.
+  static IGraphics* FromPlug(IPlugBase* plug);
+
+  void CreateDrawSurfaces() override;
+
+  // Control list (GUI thread).
+  int AddControl(IControl* control);
+  void SetKeyHandlerControl(IControl* control);
+  void HideControlsOfParam(int paramIdx, bool hide);
+  void GrayControlsOfParam(int paramIdx, bool gray);
+  void LimitControlsOfParam(int paramIdx, double low, double high, bool normalized);
+  void UseParamNamesAsToolTips();
+  void SetParamControlsFromEditor(int paramIdx, double normalized);
+  void SetExactRedraw(bool exact);
+  int NControls() const { return static_cast<int>(mControlList.size()); }
+  IControl* GetControl(int idx) const;
+
+  // Value pushes (any thread): applied on the GUI thread by ApplyPendingValues.
+  void PushParamValueToControls(int paramIdx, double value, bool normalized) override;
+  void PushValueToControl(int controlIdx, double normalized);
+  void RefreshAllControls();
+  // GUI thread: hands every pushed value to its controls through TakeValueFromPlug, and runs a
+  // requested refresh. The paint cycle runs it first; event dispatch must run it before it looks
+  // at any control.
+  void ApplyPendingValues();
+
+  // Paint cycle (GUI thread, called by the back ends).
+  bool CollectDirtyArea(IRECT* area);
+  bool PaintRegion(const IRECT* area);
+
+  // Images (process-wide cache).
+  IImageStrip FetchBitmap(int resourceId, const char* fileName, int frames, bool framesSideBySide);
+  void RegisterBitmapInCache(const IImageStrip* strip);
+  void DropBitmap(const IImageStrip* strip);
+  IImageStrip ResampleBitmap(const IImageStrip* source, int width, int height);
+  IImageStrip CutBitmap(const IImageStrip* source, const IRECT* r);
+
+  // Drawing onto the surface, clipped to the area being painted. Each answers false when there is
+  // no surface (or no image) to draw with.
+  bool BlitBitmap(const IImageStrip* image, const IRECT* dest, int srcX, int srcY, const IChannelBlend* blend);
+  bool BlitFrame(const IImageStrip* image, const IRECT* dest, int frame, const IChannelBlend* blend);
+  bool BlitRotated(const IImageStrip* image, int centreX, int centreY, double angle, int yOffset,
+                   const IChannelBlend* blend);
+  bool BlitRotatedMasked(const IImageStrip* base, const IImageStrip* mask, const IImageStrip* top, int x, int y,
+                         double angleDegrees, const IChannelBlend* blend);
+  bool PlotPoint(const IColor* colour, float x, float y, const IChannelBlend* blend);
+  bool WritePixel(const IColor* colour, int x, int y);
+  IColor ReadPixel(int x, int y) const;
+  void* SurfacePixels();
+  bool StrokeLine(const IColor* colour, float x1, float y1, float x2, float y2, const IChannelBlend* blend,
+                  bool antiAlias);
+  bool StrokeArc(const IColor* colour, float cx, float cy, float r, float minAngle, float maxAngle,
+                 const IChannelBlend* blend, bool antiAlias);
+  bool StrokeCircle(const IColor* colour, float cx, float cy, float r, const IChannelBlend* blend, bool antiAlias);
+  bool StrokeRoundedBox(const IColor* colour, const IRECT* r, const IChannelBlend* blend, int cornerRadius,
+                        bool antiAlias);
+  bool FillRoundedBox(const IColor* colour, const IRECT* r, const IChannelBlend* blend, int cornerRadius,
+                      bool antiAlias);
+  bool FillRectArea(const IColor* colour, const IRECT* r, const IChannelBlend* blend);
+  bool FillDisc(const IColor* colour, int cx, int cy, float r, const IChannelBlend* blend, bool antiAlias);
+  bool FillTri(const IColor* colour, int x1, int y1, int x2, int y2, int x3, int y3, const IChannelBlend* blend);
+  bool FillConvexShape(const IColor* colour, const int* xs, const int* ys, int count, const IChannelBlend* blend);
+  bool StrokeVertical(const IColor* colour, int x, int yLo, int yHi);
+  bool StrokeHorizontal(const IColor* colour, int y, int xLo, int xHi);
+  bool StrokeRectOutline(const IColor* colour, const IRECT* r);
+  bool StrokeVerticalAt(const IColor* colour, const IRECT* r, float fraction);
+  bool StrokeHorizontalAt(const IColor* colour, const IRECT* r, float fraction);
+  bool StrokeSpoke(const IColor* colour, float cx, float cy, float angle, float rMin, float rMax,
+                   const IChannelBlend* blend, bool antiAlias);
+
+  // Text.
+  bool RenderText(IText* text, const char* str, IRECT* area, bool measure);
+  RasterFont* FindOrCreateFont(IText* text);
+
+  // Value prompts for a control bound to a parameter: a menu of the value texts for enumerations
+  // (and switches with texts), otherwise a text field whose answer the back end hands to
+  // ApplyTextEntryResult.
+  void AskForParamValue(IControl* control, IParam* param, const IRECT* area);
+  void ApplyTextEntryResult(IControl* control, IParam* param, const char* text);
+
+  IPlugBase* OwnerPlug() const { return mOwnerPlug; }
+  int EditorWidth() const { return mEditorWidth; }
+  int EditorHeight() const { return mEditorHeight; }
+  int FrameRate() const { return mFrameRate; }
+  const IRECT& PaintArea() const { return mPaintArea; }
+  bool ExactRedraw() const { return mExactRedraw; }
+  RasterSysBitmap* Surface() const { return mSurface; }
+
+ protected:
+  std::recursive_mutex mGuard;  // kept for back ends; the editor's own operations never take it
+  std::vector<IControl*> mControlList;
+  IPlugBase* mOwnerPlug;
+  IRECT mPaintArea;
+  bool mCursorConcealed = false;
+  int mSavedCursorX = -1;
+  int mSavedCursorY = -1;
+  RasterSysBitmap* mSurface = nullptr;
+  RasterMemBitmap* mScratch = nullptr;
+  int mEditorWidth;
+  int mEditorHeight;
+  int mFrameRate;
+  int mCapturedControl = -1;
+  int mHoveredControl = -1;
+  int mLastMouseX = 0;
+  int mLastMouseY = 0;
+  int mRememberedParam = -1;
+  bool mTracksHover = false;
+  bool mExactRedraw = true;
+  bool mToolTipsOn = false;
+  IControl* mKeyHandler = nullptr;
+
+ private:
+  void ApplyParamValue(int paramIdx, double normalized);
+  void SetPaintArea(const IRECT& area);
+  void PaintExact();
+  void PaintBackgroundAndAll();
+  void PaintEachDirtyControl();
+  void PaintControlsMeeting(int dirtyIdx);
+  void DeleteControls();
+  void DeleteSurfaces();
+  void ReserveValueSlots();
+
+  ILatestValueSlots mParamSlots;
+  ILatestValueSlots mControlSlots;
+  std::atomic<int> mPublishedControlCount{0};
+  std::atomic<bool> mRefreshRequested{false};
+};

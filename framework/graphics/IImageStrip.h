@@ -1,0 +1,15 @@
+#pragma once
+
+class RasterBitmap;
+
+// A decoded editor image, copied by value. The bitmap belongs to the process-wide bitmap cache and is
+// never freed through a strip. A strip whose image failed to load has no bitmap and a 0 x 0 size.
+struct IImageStrip {
+  RasterBitmap* mPixels = nullptr;
+  int mWidth = 0;
+  int mHeight = 0;
+  int mFrames = 1;
+  bool mFramesSideBySide = false;
+
+  bool IsLoaded() const { return mPixels != nullptr; }
+};

@@ -67,14 +67,22 @@ void Biquad::DesignAllPassFromTrig(double sinW, double cosW, double q) {
 
 void Biquad::DesignLowPass(double f, double q) { DesignWithTrig(StandardTrig(f), q, &Biquad::DesignLowPassFromTrig); }
 void Biquad::DesignHighPass(double f, double q) { DesignWithTrig(StandardTrig(f), q, &Biquad::DesignHighPassFromTrig); }
-void Biquad::DesignBandPassSkirt(double f, double q) { DesignWithTrig(StandardTrig(f), q, &Biquad::DesignBandPassSkirtFromTrig); }
-void Biquad::DesignBandPassPeak(double f, double q) { DesignWithTrig(StandardTrig(f), q, &Biquad::DesignBandPassPeakFromTrig); }
+void Biquad::DesignBandPassSkirt(double f, double q) {
+  DesignWithTrig(StandardTrig(f), q, &Biquad::DesignBandPassSkirtFromTrig);
+}
+void Biquad::DesignBandPassPeak(double f, double q) {
+  DesignWithTrig(StandardTrig(f), q, &Biquad::DesignBandPassPeakFromTrig);
+}
 void Biquad::DesignNotch(double f, double q) { DesignWithTrig(StandardTrig(f), q, &Biquad::DesignNotchFromTrig); }
 void Biquad::DesignAllPass(double f, double q) { DesignWithTrig(StandardTrig(f), q, &Biquad::DesignAllPassFromTrig); }
 void Biquad::DesignLowPassFast(double f, double q) { DesignWithTrig(FastTrig(f), q, &Biquad::DesignLowPassFromTrig); }
 void Biquad::DesignHighPassFast(double f, double q) { DesignWithTrig(FastTrig(f), q, &Biquad::DesignHighPassFromTrig); }
-void Biquad::DesignBandPassSkirtFast(double f, double q) { DesignWithTrig(FastTrig(f), q, &Biquad::DesignBandPassSkirtFromTrig); }
-void Biquad::DesignBandPassPeakFast(double f, double q) { DesignWithTrig(FastTrig(f), q, &Biquad::DesignBandPassPeakFromTrig); }
+void Biquad::DesignBandPassSkirtFast(double f, double q) {
+  DesignWithTrig(FastTrig(f), q, &Biquad::DesignBandPassSkirtFromTrig);
+}
+void Biquad::DesignBandPassPeakFast(double f, double q) {
+  DesignWithTrig(FastTrig(f), q, &Biquad::DesignBandPassPeakFromTrig);
+}
 void Biquad::DesignNotchFast(double f, double q) { DesignWithTrig(FastTrig(f), q, &Biquad::DesignNotchFromTrig); }
 void Biquad::DesignAllPassFast(double f, double q) { DesignWithTrig(FastTrig(f), q, &Biquad::DesignAllPassFromTrig); }
 

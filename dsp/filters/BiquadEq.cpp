@@ -22,8 +22,7 @@ void BiquadEq::DesignPeakBandwidthFast(double f, double gainDb, double bandwidth
   DesignPeakBandwidthWithTrig(f, gainDb, bandwidthOctaves, FastTrig(f));
 }
 
-void BiquadEq::DesignPeakBandwidthWithTrig(double f, double gainDb, double bandwidthOctaves,
-                                           const SinCos& trig) {
+void BiquadEq::DesignPeakBandwidthWithTrig(double f, double gainDb, double bandwidthOctaves, const SinCos& trig) {
   // ln 2 / 2; the angle is taken before the fast forms wrap it.
   const double w = AngleOf(f);
   const double alpha = trig.mSin * std::sinh(w * (bandwidthOctaves * 0.34657359027997264) / trig.mSin);

@@ -3,6 +3,21 @@
 #include <cmath>
 
 namespace Dsp {
+namespace {
+
+// What the FromTrig forms of both shelves take.
+struct ShelfTerms {
+  double mCos;
+  double mAmplitude;
+  double mSq;
+};
+
+ShelfTerms ShelfTermsAt(const SinCos& trig, double gainDb, double slope, bool fastRoots) {
+  const double a = ShelfAmplitude(gainDb);
+  return ShelfTerms{trig.mCos, a, ShelfSq(a, slope, trig.mSin, fastRoots)};
+}
+
+}  // namespace
 
 double ShelfSq(double amplitude, double slope, double sinW, bool fastRoots) {
   auto root = [fastRoots](double x) { return fastRoots ? FastSqrt(x) : std::sqrt(x); };
@@ -12,15 +27,13 @@ double ShelfSq(double amplitude, double slope, double sinW, bool fastRoots) {
 }
 
 void BiquadLs::DesignLowShelf(double f, double gainDb, double slope) {
-  const double a = ShelfAmplitude(gainDb);
-  const SinCos t = StandardTrig(f);
-  DesignLowShelfFromTrig(t.mCos, a, ShelfSq(a, slope, t.mSin, false));
+  const ShelfTerms t = ShelfTermsAt(StandardTrig(f), gainDb, slope, false);
+  DesignLowShelfFromTrig(t.mCos, t.mAmplitude, t.mSq);
 }
 
 void BiquadLs::DesignLowShelfFast(double f, double gainDb, double slope) {
-  const double a = ShelfAmplitude(gainDb);
-  const SinCos t = FastTrig(f);
-  DesignLowShelfFromTrig(t.mCos, a, ShelfSq(a, slope, t.mSin, true));
+  const ShelfTerms t = ShelfTermsAt(FastTrig(f), gainDb, slope, true);
+  DesignLowShelfFromTrig(t.mCos, t.mAmplitude, t.mSq);
 }
 
 void BiquadLs::DesignLowShelfFromTrig(double cosW, double a, double sq) {
@@ -31,15 +44,13 @@ void BiquadLs::DesignLowShelfFromTrig(double cosW, double a, double sq) {
 }
 
 void BiquadHs::DesignHighShelf(double f, double gainDb, double slope) {
-  const double a = ShelfAmplitude(gainDb);
-  const SinCos t = StandardTrig(f);
-  DesignHighShelfFromTrig(t.mCos, a, ShelfSq(a, slope, t.mSin, false));
+  const ShelfTerms t = ShelfTermsAt(StandardTrig(f), gainDb, slope, false);
+  DesignHighShelfFromTrig(t.mCos, t.mAmplitude, t.mSq);
 }
 
 void BiquadHs::DesignHighShelfFast(double f, double gainDb, double slope) {
-  const double a = ShelfAmplitude(gainDb);
-  const SinCos t = FastTrig(f);
-  DesignHighShelfFromTrig(t.mCos, a, ShelfSq(a, slope, t.mSin, true));
+  const ShelfTerms t = ShelfTermsAt(FastTrig(f), gainDb, slope, true);
+  DesignHighShelfFromTrig(t.mCos, t.mAmplitude, t.mSq);
 }
 
 void BiquadHs::DesignHighShelfFromTrig(double cosW, double a, double sq) {

@@ -44,10 +44,9 @@ class CascadeFilter : public virtual Cascade {
   void RunDirectForm1(uint64_t frames, Sample* samples, int32_t stride);
   template <class Sample>
   void RunDirectForm2Ramped(uint64_t frames, Sample* samples, int32_t stride);
-  template <class Sample>
-  void RunGeneralDirectForm1(uint64_t frames, Sample* samples, int32_t stride);
-  template <class Sample>
-  void RunGeneralDirectForm2(uint64_t frames, Sample* samples, int32_t stride);
+  // Frame by frame, channel by channel, stage by stage; the history stays in doubles throughout.
+  template <class Sample, class StageStep>
+  void RunGeneral(uint64_t frames, Sample* samples, int32_t stride, StageStep step);
 
   int32_t mNumChannels = 0;
   double* mState = nullptr;

@@ -7,8 +7,7 @@ CpuFeatureFlags gSharedFlags;
 
 CpuFeatureFlags& CpuFeatureFlags::Shared() { return gSharedFlags; }
 
-ScopedCpuFeatureFlags::ScopedCpuFeatureFlags(const CpuFeatureFlags& replacement)
-    : mSaved(CpuFeatureFlags::Shared()) {
+ScopedCpuFeatureFlags::ScopedCpuFeatureFlags(const CpuFeatureFlags& replacement) : mSaved(CpuFeatureFlags::Shared()) {
   CpuFeatureFlags::Shared() = replacement;
 }
 

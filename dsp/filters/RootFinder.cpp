@@ -97,9 +97,9 @@ bool RootFinder::RefineRoot(int degree, const Complex* coef, Complex& root, int&
     if (abp < abm) {
       gp = gm;
     }
-    const Complex dx = std::max(abp, abm) > 0.0
-                           ? static_cast<double>(m) / gp
-                           : (1.0 + abx) * Complex(std::cos(static_cast<double>(iter)), std::sin(static_cast<double>(iter)));
+    const Complex dx = std::max(abp, abm) > 0.0 ? static_cast<double>(m) / gp
+                                                : (1.0 + abx) * Complex(std::cos(static_cast<double>(iter)),
+                                                                        std::sin(static_cast<double>(iter)));
     const Complex x1 = x - dx;
     if (x1 == x) {
       return true;

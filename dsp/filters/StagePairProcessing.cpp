@@ -56,8 +56,7 @@ void RunDirectForm1(uint64_t frames, Sample* samples, int32_t stride, const Casc
 }
 
 bool RampDiffers(const Cascade::Stage& s) {
-  return s.mRampA1 != s.mA1 || s.mRampA2 != s.mA2 || s.mRampB0 != s.mB0 || s.mRampB1 != s.mB1 ||
-         s.mRampB2 != s.mB2;
+  return s.mRampA1 != s.mA1 || s.mRampA2 != s.mA2 || s.mRampB0 != s.mB0 || s.mRampB1 != s.mB1 || s.mRampB2 != s.mB2;
 }
 
 template <class Sample>
@@ -88,10 +87,10 @@ void RunDirectForm2Ramped(uint64_t frames, Sample* samples, int32_t stride, Casc
     }
     Sample* frame = samples + static_cast<std::ptrdiff_t>(k) * frameStep;
     const TwoLanes x = TwoLanes::Load(frame);
-    const TwoLanes w = (TwoLanes::Broadcast(st.mRampA1) * w1 + TwoLanes::Broadcast(st.mRampA2) * w2) +
-                       (x + inputOffset) + stageOffset;
-    const TwoLanes y =
-        TwoLanes::Broadcast(st.mRampB0) * w + TwoLanes::Broadcast(st.mRampB1) * w1 + TwoLanes::Broadcast(st.mRampB2) * w2;
+    const TwoLanes w =
+        (TwoLanes::Broadcast(st.mRampA1) * w1 + TwoLanes::Broadcast(st.mRampA2) * w2) + (x + inputOffset) + stageOffset;
+    const TwoLanes y = TwoLanes::Broadcast(st.mRampB0) * w + TwoLanes::Broadcast(st.mRampB1) * w1 +
+                       TwoLanes::Broadcast(st.mRampB2) * w2;
     w2 = w1;
     w1 = w;
     y.Store(frame);

@@ -30,8 +30,8 @@ struct PeakCase {
 };
 
 TEST(BiquadPeak, GainsAtDcNyquistCentreAndHalfGainEdges) {
-  for (const PeakCase& c : {PeakCase{0.1, 6.0, 1.0}, PeakCase{0.01, -9.5, 0.7}, PeakCase{0.3, 12.0, 4.0},
-                            PeakCase{0.002, 3.0, 0.3}}) {
+  for (const PeakCase& c :
+       {PeakCase{0.1, 6.0, 1.0}, PeakCase{0.01, -9.5, 0.7}, PeakCase{0.3, 12.0, 4.0}, PeakCase{0.002, 3.0, 0.3}}) {
     for (bool fast : {false, true}) {
       Dsp::BiquadPeak<2> peak;
       if (fast) {

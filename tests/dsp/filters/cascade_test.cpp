@@ -69,7 +69,9 @@ TEST(CascadeFromLayout, PolesFillStagesFromTheEndAndRealPairsMoveOut) {
       {"three poles, no zeros", TestLayout({0.5 + 0.3 * j, 0.5 - 0.3 * j, 0.2}, {}), 2, {{0.2, -0.0}, {1.0, -0.34}}},
       {"imaginary part 1.2e-16 counts as real", TestLayout({0.3 + 1.2e-16 * j}, {}), 1, {{0.3, -0.0}}},
       {"two real poles move to the last stage",
-       TestLayout({0.5, 0.4, 0.6 + 0.2 * j, 0.6 - 0.2 * j}, {}), 2, {{1.2, -0.4}, {0.9, -0.2}}},
+       TestLayout({0.5, 0.4, 0.6 + 0.2 * j, 0.6 - 0.2 * j}, {}),
+       2,
+       {{1.2, -0.4}, {0.9, -0.2}}},
   };
   for (Case& c : cases) {
     Dsp::CascadeSpace<6> cascade;

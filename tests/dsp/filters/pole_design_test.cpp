@@ -41,7 +41,8 @@ std::vector<Complex> PoleFilterResponse(int order, double cutoff, double rippleD
 // Band filters have no filter class of their own; the three design steps are run by hand.
 template <class Transform>
 std::vector<Complex> BandResponse(int order, double centre, double width) {
-  struct Analog : Dsp::Butter, Dsp::LayoutSpace<4> {} analog;
+  struct Analog : Dsp::Butter, Dsp::LayoutSpace<4> {
+  } analog;
   Dsp::LayoutSpace<8> digital;
   Dsp::CascadeSpace<8> cascade;
   Transform transform;
@@ -77,9 +78,12 @@ std::vector<ReferenceCase> Cases() {
       {"cheby1_lp 4 0.064 0.5", [] { return PoleFilterResponse<ChebyILowPass<4, 2>>(4, 0.064, 0.5); }, 1.0},
       {"cheby1_lp 6 0.22 1.5", [] { return PoleFilterResponse<ChebyILowPass<6, 2>>(6, 0.22, 1.5); }, 1.0},
       {"cheby1_lp 5 0.1 1", [] { return PoleFilterResponse<ChebyILowPass<6, 2>>(5, 0.1, 1.0); }, 1.0},
-      {"bessel_lp 6 0.22675736961451248", [] { return PoleFilterResponse<BesselLowPass<6, 2>>(6, 20000.0 / 88200.0); }, 1.0},
-      {"bessel_lp 4 0.22675736961451248", [] { return PoleFilterResponse<BesselLowPass<4, 2>>(4, 20000.0 / 88200.0); }, 1.0},
-      {"bessel_lp 6 0.052083333333333336", [] { return PoleFilterResponse<BesselLowPass<6, 2>>(6, 20000.0 / 384000.0); }, 1.0},
+      {"bessel_lp 6 0.22675736961451248", [] { return PoleFilterResponse<BesselLowPass<6, 2>>(6, 20000.0 / 88200.0); },
+       1.0},
+      {"bessel_lp 4 0.22675736961451248", [] { return PoleFilterResponse<BesselLowPass<4, 2>>(4, 20000.0 / 88200.0); },
+       1.0},
+      {"bessel_lp 6 0.052083333333333336",
+       [] { return PoleFilterResponse<BesselLowPass<6, 2>>(6, 20000.0 / 384000.0); }, 1.0},
       {"bessel_lp 3 0.1", [] { return PoleFilterResponse<BesselLowPass<3, 1>>(3, 0.1); }, 1.0},
       {"butter_bp 2 0.075 0.125", [] { return BandResponse<BandPass>(2, 0.1, 0.05); }, 1.0},
       {"butter_bp 3 0.15 0.25", [] { return BandResponse<BandPass>(3, 0.2, 0.1); }, -1.0},

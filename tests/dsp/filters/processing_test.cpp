@@ -72,8 +72,7 @@ struct Reference {
   }
 
   static void AdvanceRamp(Stage& s, const double* step) {
-    if (s.mRampA1 != s.mA1 || s.mRampA2 != s.mA2 || s.mRampB0 != s.mB0 || s.mRampB1 != s.mB1 ||
-        s.mRampB2 != s.mB2) {
+    if (s.mRampA1 != s.mA1 || s.mRampA2 != s.mA2 || s.mRampB0 != s.mB0 || s.mRampB1 != s.mB1 || s.mRampB2 != s.mB2) {
       s.mRampA1 += step[0];
       s.mRampA2 += step[1];
       s.mRampB0 += step[2];

@@ -75,8 +75,8 @@ void ExpectCutoffsFromNyquistOnClampedAndStable(int order) {
   below.mDesignCutoff = 0.4899;
   EXPECT_NE(DesignedCoefficients<Filter>(below, &stable), atLimit);
 
-  for (const Dsp::DesignSpec& high : {Cutoff(0.5), Cutoff(0.75), Cutoff(1.0), Cutoff(7.0), Cutoff(44100.0, 44100.0),
-                                       Cutoff(30000.0, 44100.0)}) {
+  for (const Dsp::DesignSpec& high :
+       {Cutoff(0.5), Cutoff(0.75), Cutoff(1.0), Cutoff(7.0), Cutoff(44100.0, 44100.0), Cutoff(30000.0, 44100.0)}) {
     Dsp::DesignSpec spec = high;
     spec.mDesignOrder = order;
     EXPECT_EQ(DesignedCoefficients<Filter>(spec, &stable), atLimit) << spec.mDesignCutoff << " / " << spec.mDesignRate;

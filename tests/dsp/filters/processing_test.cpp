@@ -233,6 +233,47 @@ TEST(CascadeProcessing, MonoFilterTakesSingleFrameBlocksOnTheGeneralPath) {
   EXPECT_EQ(sample, s.mB1 + s.mA1 * s.mB0);
 }
 
+TEST(CascadeProcessing, ResetReturnsToTheFreshFilter) {
+  Dsp::DesignSpec spec;
+  spec.mDesignOrder = 6;
+  spec.mDesignCutoff = 0.05;
+  Dsp::BesselLowPass<6, 2> used;
+  Dsp::BesselLowPass<6, 2> fresh;
+  used.DesignFromSpec(spec);
+  fresh.DesignFromSpec(spec);
+  std::vector<double> block = Noise(2 * 64, 5);
+  used.ProcessDirectForm1(64, block.data(), 0);
+  used.Reset();
+  std::vector<double> a = Noise(2 * 64, 6);
+  std::vector<double> b = a;
+  used.ProcessDirectForm1(64, a.data(), 0);
+  fresh.ProcessDirectForm1(64, b.data(), 0);
+  EXPECT_EQ(a, b);
+}
+
+TEST(StagePairProcessing, StandAloneStagesMatchTheFilterVectorPath) {
+  ScopedCpuFeatureFlags flags(WithSse3(true));
+  Dsp::BiquadPeak<2> filter;
+  filter.DesignPeak(0.05, 6.0, 0.7);
+  Stage stage = filter.StageAt(0);
+  double history[8] = {};
+  std::vector<double> viaFilter = Noise(3 * 50, 8);
+  std::vector<double> standAlone = viaFilter;
+  filter.ProcessDirectForm1(50, viaFilter.data(), 1);
+  Dsp::ProcessStagePairDirectForm1(50, standAlone.data(), stage, history, 1);
+  EXPECT_EQ(standAlone, viaFilter);
+
+  std::vector<float> ramped(2 * 50, 0.25f);
+  std::vector<float> rampedStandAlone = ramped;
+  double rampHistory[8] = {};
+  Dsp::BiquadPeak<2> rampFilter;
+  rampFilter.DesignPeak(0.05, 6.0, 0.7);
+  rampFilter.ProcessDirectForm2Ramped(50, ramped.data(), 0);
+  Dsp::ProcessStagePairDirectForm2Ramped(50, rampedStandAlone.data(), stage, rampHistory);
+  EXPECT_EQ(rampedStandAlone, ramped);
+  EXPECT_EQ(stage.mRampB0, rampFilter.StageAt(0).mRampB0);
+}
+
 TEST(RampedDirectForm2, FirstBlockRampsFromZeroToTheDesign) {
   ScopedCpuFeatureFlags flags(WithSse3(true));
   Dsp::ChebyILowPass<4, 2> filter;

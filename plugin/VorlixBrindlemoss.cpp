@@ -1,0 +1,146 @@
+#include "plugin/VorlixBrindlemoss.h"
+
+#include <climits>
+#include <cmath>
+#include <mutex>
+#include <new>
+
+#include "framework/graphics/IGraphics.h"
+#include "plugin/SignalHistory.h"
+
+namespace {
+
+constexpr double kGainRangeDb = 15;
+constexpr double kGainStepDb = 0.1;
+constexpr double kGainTaperPower = 2.0;
+
+// The rate the follower and processor set-up truncates to an integer; anything outside this
+// range cannot be truncated (or divided by) and leaves the previous set-up in place.
+bool IsUsableSampleRate(double rate) { return rate >= 1 && rate <= INT_MAX; }
+
+}  // namespace
+
+void VorlixBrindlemoss::BuildPlugin() {
+  DefineParameters();
+  CapturePresets("-", 1);
+  // The gains stay 0, silence, until the adapter announces the parameters.
+  mCompressorModel = kModelVCA;
+  mEffectAmount = 0;
+  mOutputGain = 0;
+  mInputGain = 0;
+  mAutoInputGain = mAutoOutputGain = false;
+
+  mEQ.mChannelMismatch = true;
+  mEQ.mAnalogueOn = false;
+  for (CompressorFrame* compressor : {static_cast<CompressorFrame*>(&mVCA), static_cast<CompressorFrame*>(&mFET),
+                                      static_cast<CompressorFrame*>(&mOpto)}) {
+    compressor->mChannelMismatch = true;
+    compressor->mAnalogueOn = false;
+  }
+  mVCA.SetOversampling(false);
+  mFET.SetOversampling(false);
+  mOpto.SetOversampling(false);
+
+  mInputFollower.mPeakHold = mOutputFollower.mPeakHold = LevelFollower::kPreparedPeakHold;
+  mStereo.assign(2 * static_cast<size_t>(kInitialScratchFrames), 0.0);
+}
+
+void VorlixBrindlemoss::DefineParameters() {
+  GetParam(kInputGain)->DefineDouble("Input Gain", 0, -kGainRangeDb, kGainRangeDb, kGainStepDb, "dB");
+  GetParam(kInputGain)->SetTaperPower(kGainTaperPower);
+  GetParam(kOutputGain)->DefineDouble("Output Gain", 0, -kGainRangeDb, kGainRangeDb, kGainStepDb, "dB");
+  GetParam(kOutputGain)->SetTaperPower(kGainTaperPower);
+  GetParam(kEffectAmount)->DefineInt("Effect Amount", 50, 0, 100, "%");
+  GetParam(kAutoInputGain)->DefineBool("Auto Input Gain", false);
+  GetParam(kAutoOutputGain)->DefineBool("Auto Output Gain", false);
+  IParam* trackType = GetParam(kTrackType);
+  trackType->DefineEnum("Track Type", kTrackTypeCount - 1, kTrackTypeCount);
+  for (int type = 0; type < kTrackTypeCount; ++type) trackType->AddValueText(type, TrackTypeNames[type]);
+}
+
+void VorlixBrindlemoss::ParamChanged(int paramIdx, int) {
+  std::lock_guard<std::recursive_mutex> lock(mLock);
+  switch (paramIdx) {
+    case kInputGain:
+      mInputGain = GetParam(kInputGain)->DecibelsToGain();
+      break;
+    case kOutputGain:
+      mOutputGain = GetParam(kOutputGain)->DecibelsToGain();
+      break;
+    case kEffectAmount:
+      mEffectAmount = GetParam(kEffectAmount)->ToNormalized();
+      ApplyTrackType();
+      mOutputFollower.mPeakHold = 0;
+      break;
+    case kTrackType:
+      ApplyTrackType();
+      mOutputFollower.mPeakHold = 0;
+      break;
+    case kAutoInputGain:
+      mInputFollower.mPeakHold = 0;
+      mAutoInputGain = GetParam(kAutoInputGain)->mPlainValue >= 0.5;
+      mInputGain = GetParam(kInputGain)->DecibelsToGain();
+      if (IGraphics* editor = Editor()) {
+        editor->PushValueToControl(mInputGainControl, GetParam(kInputGain)->ToNormalized());
+      }
+      break;
+    case kAutoOutputGain:
+      mOutputFollower.mPeakHold = 0;
+      mAutoOutputGain = GetParam(kAutoOutputGain)->mPlainValue >= 0.5;
+      mOutputGain = GetParam(kOutputGain)->DecibelsToGain();
+      if (IGraphics* editor = Editor()) {
+        editor->PushValueToControl(mOutputGainControl, GetParam(kOutputGain)->ToNormalized());
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void VorlixBrindlemoss::Reinitialize() {
+  std::lock_guard<std::recursive_mutex> lock(mLock);
+  const double hostRate = SampleRate();
+  if (!IsUsableSampleRate(hostRate)) return;
+  const int rate = static_cast<int>(hostRate);
+  // Falls to 1 % (-40 dB) in 400 ms.
+  const double coef = std::pow(0.01, 1 / (static_cast<double>(rate) * 400 * 0.001));
+  for (LevelFollower* follower : {&mInputFollower, &mOutputFollower}) {
+    follower->mAttackCoef = follower->mReleaseCoef = coef;
+    follower->mPeakHold = LevelFollower::kPreparedPeakHold;
+  }
+  mEQ.mSampleRate = rate;
+  mEQ.mAnalogue.PrepareForRate(rate, false, 0);
+  mFET.PrepareForRate(hostRate);
+  mVCA.PrepareForRate(rate);
+  mOpto.PrepareForRate(hostRate);
+  ApplyTrackType();
+}
+
+void VorlixBrindlemoss::ApplyTrackType() {
+  std::lock_guard<std::recursive_mutex> lock(mLock);
+  const double value = GetParam(kTrackType)->mPlainValue;
+  if (!(value >= 0 && value < kTrackTypeCount)) return;
+  const int type = static_cast<int>(value);
+  mCompressorModel = WriteTrackTypeSettings(type, mEffectAmount, {mEQ, mVCA, mFET, mOpto});
+}
+
+void VorlixBrindlemoss::ActivationChanged(bool active) {
+  std::lock_guard<std::recursive_mutex> lock(mLock);
+  if (active) ClearSignalState();
+}
+
+bool VorlixBrindlemoss::SetMaxBlockFrames(int frames) {
+  std::lock_guard<std::recursive_mutex> lock(mLock);
+  if (frames < 0) return false;
+  const size_t needed = 2 * static_cast<size_t>(frames);
+  if (needed > mStereo.size()) {
+    try {
+      mStereo.resize(needed, 0.0);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+  }
+  return PluginFormatBase::SetMaxBlockFrames(frames);
+}
+
+IGraphics* VorlixBrindlemoss::Editor() { return IGraphics::FromPlug(this); }

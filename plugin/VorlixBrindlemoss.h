@@ -1,0 +1,92 @@
+#pragma once
+
+#include <vector>
+
+// The deliverable's format adapter (IPlugVST3, IPlugAAX, ...) as PluginFormatBase; each deliverable
+// puts its own folder on the include path.
+#include "PluginFormatBase.h"
+#include "dsp/VCACompressor.h"
+#include "dsp/VintageFETCompressor.h"
+#include "dsp/VintageOptoCompressor.h"
+#include "dsp/analog_eq.h"
+#include "plugin/LevelFollower.h"
+#include "plugin/TrackTypes.h"
+
+class IGraphics;
+
+enum EParams : int {
+  kInputGain = 0,
+  kOutputGain = 1,
+  kEffectAmount = 2,
+  kTrackType = 3,
+  kAutoInputGain = 4,
+  kAutoOutputGain = 5,
+};
+
+// The channel strip: input gain, the track type's EQ and compressor, output gain, with level
+// followers that drive the meters and the automatic input and output gains.
+//
+// Processing runs on the host's audio thread with mLock held by the adapter; parameter changes and
+// the sample-rate set-up take mLock themselves. Settings of the processors are public, as the
+// processors keep them.
+class VorlixBrindlemoss : public PluginFormatBase {
+ public:
+  // Frames the scratch buffer holds before the host gives its block size.
+  static constexpr int kInitialScratchFrames = 4096;
+
+  VorlixBrindlemoss();  // defined by each deliverable, which knows its adapter's arguments
+  ~VorlixBrindlemoss() override = default;
+
+  void Reinitialize() override;
+  void ParamChanged(int paramIdx, int source) override;
+  void ProcessBlockDouble(double** inputs, double** outputs, int nFrames) override;
+  // Starting processing drops what the followers and processors heard before.
+  void ActivationChanged(bool active) override;
+  // Also sizes the block scratch buffer, so that processing never allocates.
+  bool SetMaxBlockFrames(int frames) override;
+
+  // Writes the current "Track Type", scaled by the Effect Amount, into the processors. A value
+  // outside the types changes nothing.
+  void ApplyTrackType();
+
+  double mInputGain = 0;   // linear
+  double mOutputGain = 0;  // linear
+  double mEffectAmount = 0;  // 0..1
+  analog_eq mEQ;
+  VCACompressor mVCA;
+  VintageFETCompressor mFET;
+  VintageOptoCompressor mOpto;
+  int mCompressorModel = kModelVCA;
+  LevelFollower mInputFollower;   // measures the raw input
+  LevelFollower mOutputFollower;  // measures the compressor's output, before the output gain
+  bool mAutoInputGain = false;
+  bool mAutoOutputGain = false;
+  // Editor controls that processing pushes values into; set by the editor layout.
+  int mInputMeterControl = -1;
+  int mOutputMeterControl = -1;
+  int mInputGainControl = -1;
+  int mOutputGainControl = -1;
+
+ private:
+  // The constructor's work after the adapter is built.
+  void BuildPlugin();
+  void DefineParameters();
+
+  void ProcessPiece(double** inputs, double** outputs, int offset, int n);
+  void ReadInputs(double** inputs, int offset, int n);
+  void MeasureInput(int n);
+  void MeasureOutput(int n);
+  void RunProcessors(int n);
+  void WriteOutputs(double** outputs, int offset, int n);
+  bool ProcessingIsFinite(int n) const;
+  void ClearSignalState();
+
+  void ApplyAutoInputGain();
+  void ApplyAutoOutputGain();
+  void ApplyAutoGain(int paramIdx, double peakHold, double currentGain, int gainControl);
+  void ShowLevel(int meterControl, double level);
+  IGraphics* Editor();
+
+  // Interleaved stereo frames (left at 2i, right at 2i + 1) that the processors work on in place.
+  std::vector<double> mStereo;
+};

@@ -1,0 +1,162 @@
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "framework/graphics/IGraphics.h"
+#include "plugin/SignalHistory.h"
+#include "plugin/VorlixBrindlemoss.h"
+
+namespace {
+
+constexpr double kAutoGainTarget = 0.125893;    // -18 dBFS
+constexpr double kAutoGainMinimumPeak = 0.001;  // the automatic gains never divide by less
+
+// A lane's samples from a frame offset on, or null for a lane the host gave no buffer.
+const double* LaneFrom(double** lanes, int lane, int offset) { return lanes[lane] ? lanes[lane] + offset : nullptr; }
+
+// A non-finite input sample would stay in every recursive filter and follower for good.
+double FiniteOrSilence(double sample) { return std::isfinite(sample) ? sample : 0.0; }
+
+}  // namespace
+
+void VorlixBrindlemoss::ProcessBlockDouble(double** inputs, double** outputs, int nFrames) {
+  if (nFrames <= 0 || !inputs || !outputs) return;
+  // The scratch buffer holds a whole block of the size the host announced; longer blocks, which the
+  // adapters never pass, are taken in pieces rather than refused.
+  const int pieceFrames = static_cast<int>(mStereo.size() / 2);
+  for (int offset = 0; offset < nFrames; offset += pieceFrames) {
+    ProcessPiece(inputs, outputs, offset, std::min(pieceFrames, nFrames - offset));
+  }
+}
+
+void VorlixBrindlemoss::ProcessPiece(double** inputs, double** outputs, int offset, int n) {
+  ReadInputs(inputs, offset, n);
+  MeasureInput(n);
+  ApplyAutoInputGain();
+  double* stereo = mStereo.data();
+  for (int i = 0; i < 2 * n; ++i) stereo[i] *= mInputGain;
+  ShowLevel(mInputMeterControl, mInputGain * mInputFollower.mPeakHold);
+
+  RunProcessors(n);
+  if (!ProcessingIsFinite(n)) {
+    std::fill(stereo, stereo + 2 * n, 0.0);
+    ClearSignalState();
+  }
+
+  MeasureOutput(n);
+  ApplyAutoOutputGain();
+  ShowLevel(mOutputMeterControl, mOutputGain * mOutputFollower.mPeakHold);
+  for (int i = 0; i < 2 * n; ++i) stereo[i] *= mOutputGain;
+  WriteOutputs(outputs, offset, n);
+}
+
+void VorlixBrindlemoss::ReadInputs(double** inputs, int offset, int n) {
+  const double* left = LaneFrom(inputs, 0, offset);
+  // An input the host does not connect is silence, whatever its lane held before.
+  const double* right = InputConnected(1) ? LaneFrom(inputs, 1, offset) : nullptr;
+  double* stereo = mStereo.data();
+  for (int i = 0; i < n; ++i) {
+    stereo[2 * i] = left ? FiniteOrSilence(left[i]) : 0.0;
+    stereo[2 * i + 1] = right ? FiniteOrSilence(right[i]) : 0.0;
+  }
+}
+
+void VorlixBrindlemoss::MeasureInput(int n) {
+  const double* stereo = mStereo.data();
+  // The mean of the two channels, or the left channel alone for a mono input.
+  if (InputConnected(1)) {
+    for (int i = 0; i < n; ++i) mInputFollower.Follow((stereo[2 * i] + stereo[2 * i + 1]) * 0.5);
+  } else {
+    for (int i = 0; i < n; ++i) mInputFollower.Follow(stereo[2 * i]);
+  }
+  // Only an input near the largest double can overflow the mean.
+  if (!mInputFollower.IsFinite()) mInputFollower.Clear();
+}
+
+void VorlixBrindlemoss::MeasureOutput(int n) {
+  const double* stereo = mStereo.data();
+  // The sum of the two channels, not halved, or the left channel alone for a mono output.
+  if (OutputConnected(1)) {
+    for (int i = 0; i < n; ++i) mOutputFollower.Follow(stereo[2 * i] + stereo[2 * i + 1]);
+  } else {
+    for (int i = 0; i < n; ++i) mOutputFollower.Follow(stereo[2 * i]);
+  }
+  if (!mOutputFollower.IsFinite()) mOutputFollower.Clear();
+}
+
+void VorlixBrindlemoss::RunProcessors(int n) {
+  double* stereo = mStereo.data();
+  mEQ.ProcessBlock(stereo, n);
+  switch (mCompressorModel) {
+    case kModelVCA:
+      mVCA.ProcessBlock(stereo, n);
+      break;
+    case kModelFET:
+      mFET.ProcessBlock(stereo, n);
+      break;
+    case kModelOpto:
+      mOpto.ProcessBlock(stereo, n);
+      break;
+    default:
+      break;
+  }
+}
+
+bool VorlixBrindlemoss::ProcessingIsFinite(int n) const {
+  const double* stereo = mStereo.data();
+  for (int i = 0; i < 2 * n; ++i) {
+    if (!std::isfinite(stereo[i])) return false;
+  }
+  return HistoryIsFinite(mVCA) && HistoryIsFinite(mFET) && HistoryIsFinite(mOpto);
+}
+
+void VorlixBrindlemoss::ClearSignalState() {
+  mInputFollower.Clear();
+  mOutputFollower.Clear();
+  ClearSignalHistory(mEQ);
+  ClearSignalHistory(mVCA);
+  ClearSignalHistory(mFET);
+  ClearSignalHistory(mOpto);
+}
+
+void VorlixBrindlemoss::WriteOutputs(double** outputs, int offset, int n) {
+  const double* stereo = mStereo.data();
+  for (int lane = 0; lane < 2; ++lane) {
+    double* out = outputs[lane] ? outputs[lane] + offset : nullptr;
+    if (!out) continue;
+    for (int i = 0; i < n; ++i) out[i] = stereo[2 * i + lane];
+  }
+}
+
+void VorlixBrindlemoss::ApplyAutoInputGain() {
+  if (mAutoInputGain) ApplyAutoGain(kInputGain, mInputFollower.mPeakHold, mInputGain, mInputGainControl);
+}
+
+void VorlixBrindlemoss::ApplyAutoOutputGain() {
+  if (mAutoOutputGain) ApplyAutoGain(kOutputGain, mOutputFollower.mPeakHold, mOutputGain, mOutputGainControl);
+}
+
+// Sets the gain parameter so that the held peak sits at -18 dBFS (within the parameter's range).
+// The peak holds never decay, so the gain follows the loudest level since the last reset.
+void VorlixBrindlemoss::ApplyAutoGain(int paramIdx, double peakHold, double currentGain, int gainControl) {
+  if (peakHold < kAutoGainMinimumPeak) return;
+  const double gain = kAutoGainTarget / peakHold;
+  if (gain == currentGain) return;
+  const double dB = std::log(std::fabs(gain)) * 8.685889638065037;
+  IParam* param = GetParam(paramIdx);
+  param->SetFromNormalized(param->NormalizePlain(dB));
+  ParamChanged(paramIdx, kSourceEdit);
+  if (IGraphics* editor = Editor()) {
+    editor->RefreshAllControls();
+    editor->PushValueToControl(gainControl, param->NormalizePlain(dB));
+  }
+  // Other hosts are not told: the change stays inside the plug-in and its editor.
+  if (HostId() == kHostLogic) {
+    std::lock_guard<std::recursive_mutex> lock(mLock);
+    InformHostOfParamChange(paramIdx, param->ToNormalized());
+  }
+}
+
+void VorlixBrindlemoss::ShowLevel(int meterControl, double level) {
+  if (IGraphics* editor = Editor()) editor->PushValueToControl(meterControl, MeterPositionFromLevel(level));
+}

@@ -3,8 +3,10 @@
 #include "platform/raster/RasterFont.h"
 
 std::recursive_mutex& RasterFontMutex() {
-  static std::recursive_mutex mutex;
-  return mutex;
+  // Never destroyed: fonts held in process-wide caches are deleted during static destruction,
+  // possibly after a static mutex would already be gone.
+  static auto* mutex = new std::recursive_mutex;
+  return *mutex;
 }
 
 FT_Library RasterFreeTypeLibrary() {

@@ -42,13 +42,13 @@ bool Parameter::setNormalized(ParamValue normalized) {
 void Parameter::setPrecision(int32 precision) { mPrecision = precision < 0 ? 0 : (precision > 16 ? 16 : precision); }
 
 void Parameter::toString(ParamValue normalized, String128 string) const {
-  formatNumber(clampNormalized(normalized), string);
+  formatNumber(toPlain(normalized), string);
 }
 
 bool Parameter::fromString(const TChar* string, ParamValue& normalized) const {
-  double value = 0;
-  if (!parseNumber(string, value)) return false;
-  normalized = clampNormalized(value);
+  double plain = 0;
+  if (!parseNumber(string, plain)) return false;
+  normalized = toNormalized(plain);
   return true;
 }
 
@@ -83,17 +83,6 @@ RangeParameter::RangeParameter(const TChar* title, ParamID id, const TChar* unit
     : Parameter(title, id, units, 0, stepCount, flags, unitId, shortTitle), mMinPlain(minPlain), mMaxPlain(maxPlain) {
   mInfo.defaultNormalizedValue = toNormalized(defaultPlain);
   mValueNormalized = mInfo.defaultNormalizedValue;
-}
-
-void RangeParameter::toString(ParamValue normalized, String128 string) const {
-  formatNumber(toPlain(normalized), string);
-}
-
-bool RangeParameter::fromString(const TChar* string, ParamValue& normalized) const {
-  double plain = 0;
-  if (!parseNumber(string, plain)) return false;
-  normalized = toNormalized(plain);
-  return true;
 }
 
 ParamValue RangeParameter::toPlain(ParamValue normalized) const {

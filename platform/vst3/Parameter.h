@@ -31,8 +31,9 @@ class Parameter {
   int32 getPrecision() const { return mPrecision; }
   void setPrecision(int32 precision);
 
+  // The plain value as a number, unless a subclass names its values.
   virtual void toString(ParamValue normalized, String128 string) const;
-  // False when the text does not name a value.
+  // Reads a plain value; false when the text does not name a value.
   virtual bool fromString(const TChar* string, ParamValue& normalized) const;
   virtual ParamValue toPlain(ParamValue normalized) const;
   virtual ParamValue toNormalized(ParamValue plain) const;
@@ -59,8 +60,6 @@ class RangeParameter : public Parameter {
   ParamValue getMin() const { return mMinPlain; }
   ParamValue getMax() const { return mMaxPlain; }
 
-  void toString(ParamValue normalized, String128 string) const override;
-  bool fromString(const TChar* string, ParamValue& normalized) const override;
   ParamValue toPlain(ParamValue normalized) const override;
   ParamValue toNormalized(ParamValue plain) const override;
 

@@ -1,0 +1,105 @@
+// The command-line host end to end: WAV files in and out through the test bundle, and the one-line errors
+// for bad input.
+#include "tools/vst3host/CommandLine.h"
+#include "tools/vst3host/WavFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sndfile.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vst3host::AudioData;
+
+struct CommandResult {
+  int code;
+  std::string out, err;
+};
+
+CommandResult run(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int code = vst3host::runCommandLine(args, out, err);
+  return CommandResult{code, out.str(), err.str()};
+}
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    input = ::testing::TempDir() + "/vst3host_in.wav";
+    output = ::testing::TempDir() + "/vst3host_out.wav";
+    AudioData audio;
+    audio.sampleRate = 44100;
+    audio.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    audio.channels.assign(2, std::vector<double>(1000));
+    for (size_t i = 0; i < 1000; ++i) {
+      audio.channels[0][i] = std::sin(0.01 * static_cast<double>(i)) * 0.5;
+      audio.channels[1][i] = -audio.channels[0][i];
+    }
+    std::string error;
+    ASSERT_TRUE(vst3host::writeAudioFile(input, audio, error)) << error;
+  }
+
+  std::string input, output;
+};
+
+TEST_F(CommandLineTest, ProcessAppliesParametersInBothSampleWidths) {
+  for (bool float32 : {false, true}) {
+    std::vector<std::string> args = {"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=-6",
+                                     "--block", "128"};
+    if (float32) args.push_back("--float32");
+    const CommandResult result = run(args);
+    ASSERT_EQ(result.code, 0) << result.err;
+    AudioData in, out;
+    std::string error;
+    ASSERT_TRUE(vst3host::readAudioFile(input, in, error)) << error;
+    ASSERT_TRUE(vst3host::readAudioFile(output, out, error)) << error;
+    ASSERT_EQ(out.channels.size(), 2u);
+    ASSERT_EQ(out.frameCount(), 1000u);
+    EXPECT_EQ(out.sampleRate, 44100);
+    const double gain = std::pow(10.0, -6.0 / 20.0);
+    for (size_t c = 0; c < 2; ++c)
+      for (size_t i = 0; i < 1000; ++i) ASSERT_NEAR(out.channels[c][i], in.channels[c][i] * gain, 1e-7);
+  }
+}
+
+TEST_F(CommandLineTest, InfoListsTheFactoryClassAndParameters) {
+  const CommandResult result = run({"info", VB_TEST_BUNDLE});
+  ASSERT_EQ(result.code, 0) << result.err;
+  for (const char* expected : {"Factory vendor: Vorlix", "Class 0: VorlixBrindlemoss", "category: Audio Module Class",
+                               "sdk version: VST 3.5.2", "\"Gain\" = 0.0 dB", "\"Bypass\" = off"})
+    EXPECT_NE(result.out.find(expected), std::string::npos) << expected;
+}
+
+TEST_F(CommandLineTest, BadInputGivesOneLineAndANonZeroExit) {
+  const std::string notAudio = ::testing::TempDir() + "/vst3host_not_audio.wav";
+  std::ofstream(notAudio) << "not a sound file";
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"info", "/nonexistent/Missing.vst3"}, 1, "no such bundle"},
+      {{"info", VB_MODULE_WITHOUT_ENTRY}, 1, "does not export GetPluginFactory"},
+      {{"process", VB_TEST_BUNDLE, notAudio, output}, 1, "cannot read"},
+      {{"process", VB_TEST_BUNDLE, input, output, "--param", "Volume=3"}, 1, "unknown parameter: Volume"},
+      {{"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=loud"}, 1, "cannot read value"},
+      {{"process", VB_TEST_BUNDLE, input, output, "--block", "0"}, 2, "block size"},
+      {{"process", VB_TEST_BUNDLE, input, output, "--fast"}, 2, "unknown option"},
+      {{"process", VB_TEST_BUNDLE, input}, 2, "usage"},
+      {{"play"}, 2, "usage"},
+  };
+  for (const Case& c : cases) {
+    const CommandResult result = run(c.args);
+    EXPECT_EQ(result.code, c.code) << c.message;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+  }
+}
+
+}  // namespace

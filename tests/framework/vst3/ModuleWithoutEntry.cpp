@@ -1,0 +1,1 @@
+extern "C" int vst3_test_not_a_plugin() { return 0; }

@@ -182,13 +182,6 @@ std::vector<FilmstripControl*> BuildOverlappingLayout(PaintRig& rig) {
   return knobs;
 }
 
-bool SameImage(const RasterBitmap& a, const RasterBitmap& b) {
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Row(y)[x] != b.Row(y)[x]) return false;
-  return true;
-}
-
 }  // namespace
 
 // Pushes, ticks and repaints of arbitrary regions (as a window system asks for them) in random

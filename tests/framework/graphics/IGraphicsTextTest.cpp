@@ -25,13 +25,6 @@ IText Style(int justify) {
   return text;
 }
 
-bool SurfacesEqual(const RasterBitmap& a, const RasterBitmap& b) {
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Row(y)[x] != b.Row(y)[x]) return false;
-  return true;
-}
-
 }  // namespace
 
 TEST(RenderText, MeasuringFitsTheAreaToTheAlignment) {
@@ -131,7 +124,7 @@ TEST(RenderText, PartialRepaintsDoNotThickenText) {
     const IRECT strip(x, 20, x + 5, 40);
     rig.mEditor.PaintRegion(&strip);
   }
-  EXPECT_TRUE(SurfacesEqual(before, *rig.mEditor.Surface()));
+  EXPECT_TRUE(SameImage(before, *rig.mEditor.Surface()));
 }
 
 TEST(RenderText, TextStaysInsideThePaintArea) {

@@ -11,6 +11,15 @@
 #include "tests/support/headless/IGraphicsHeadless.h"
 #include "tests/support/headless/SyntheticImages.h"
 
+// Pixel for pixel equality of two bitmaps of the same size.
+inline bool SameImage(const RasterBitmap& a, const RasterBitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.Row(y)[x] != b.Row(y)[x]) return false;
+  return true;
+}
+
 // Fills its area with one colour and counts its paints.
 class SolidControl : public IControl {
  public:

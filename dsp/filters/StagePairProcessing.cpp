@@ -42,14 +42,8 @@ void RunDirectForm1(uint64_t frames, Sample* samples, int32_t stride, const Casc
       x.Store(h + kX1);
       y1.Store(h + kY2);
       y.Store(h + kY1);
-      if constexpr (std::is_same_v<Sample, float>) {
-        // The next stage reads what this one would have written to a single-precision buffer.
-        float rounded[2];
-        y.Store(rounded);
-        x = TwoLanes::Load(rounded);
-      } else {
-        x = y;
-      }
+      // The next stage reads what this one would have written to a single-precision buffer.
+      x = std::is_same_v<Sample, float> ? y.RoundedToFloat() : y;
     }
     x.Store(frame);
   }

@@ -21,6 +21,8 @@ class TwoLanes {
     p[0] = static_cast<float>(_mm_cvtsd_f64(mV));
     p[1] = static_cast<float>(_mm_cvtsd_f64(_mm_unpackhi_pd(mV, mV)));
   }
+  // Each lane rounded to single precision and widened back.
+  TwoLanes RoundedToFloat() const { return TwoLanes(_mm_cvtps_pd(_mm_cvtpd_ps(mV))); }
   friend TwoLanes operator+(TwoLanes a, TwoLanes b) { return TwoLanes(_mm_add_pd(a.mV, b.mV)); }
   friend TwoLanes operator*(TwoLanes a, TwoLanes b) { return TwoLanes(_mm_mul_pd(a.mV, b.mV)); }
 
@@ -45,6 +47,9 @@ class TwoLanes {
   void Store(float* p) const {
     p[0] = static_cast<float>(mLeft);
     p[1] = static_cast<float>(mRight);
+  }
+  TwoLanes RoundedToFloat() const {
+    return TwoLanes(static_cast<float>(mLeft), static_cast<float>(mRight));
   }
   friend TwoLanes operator+(TwoLanes a, TwoLanes b) { return TwoLanes(a.mLeft + b.mLeft, a.mRight + b.mRight); }
   friend TwoLanes operator*(TwoLanes a, TwoLanes b) { return TwoLanes(a.mLeft * b.mLeft, a.mRight * b.mRight); }

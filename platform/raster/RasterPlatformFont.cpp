@@ -78,7 +78,8 @@ bool SizeFace(FT_Face face, int height, int* ascent, int* descent) {
 }  // namespace
 
 std::unique_ptr<RasterPlatformFont> RasterCreatePlatformFont(const RasterFontRequest& request) {
-  if (!request.faceName || request.escapement != 0 || std::abs(request.height) > kMaxFontHeight) return nullptr;
+  if (!request.faceName || request.escapement != 0) return nullptr;
+  if (request.height < -kMaxFontHeight || request.height > kMaxFontHeight) return nullptr;
   std::lock_guard<std::recursive_mutex> lock(RasterFontMutex());
   FaceFile file;
   FT_Library library = RasterFreeTypeLibrary();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <vector>
 
 #include "platform/raster/RasterCachedFont.h"
 #include "tests/platform/raster/RasterTestSupport.h"
@@ -66,8 +68,10 @@ TEST(RasterPlatformFont, UnservableRequestsGiveNull) {
   request.escapement = 900;
   EXPECT_EQ(RasterCreatePlatformFont(request), nullptr);
   request.escapement = 0;
-  request.height = 1 << 20;
-  EXPECT_EQ(RasterCreatePlatformFont(request), nullptr);
+  for (int height : {1 << 20, INT_MIN}) {
+    request.height = height;
+    EXPECT_EQ(RasterCreatePlatformFont(request), nullptr);
+  }
   request.height = 12;
   request.faceName = "No Such Face";  // substituted, as the platform substitutes unknown faces
   EXPECT_NE(RasterCreatePlatformFont(request), nullptr);
@@ -136,6 +140,26 @@ TEST(RasterCachedFont, TextStaysInItsMeasuredBoxAlignedInTheRectangle) {
       EXPECT_NEAR(ink.x + ink.w / 2.0, (area.left + area.right) / 2.0, 1.5);
     }
   }
+}
+
+TEST(RasterCachedFont, ItalicSlantsTheStrokes) {
+  std::vector<RasterRect> inks;
+  for (bool italic : {false, true}) {
+    RasterFontRequest request;
+    request.height = 30;
+    request.italic = italic;
+    request.faceName = "Arial";
+    RasterCachedFont font;
+    font.SetPlatformFont(RasterCreatePlatformFont(request));
+    font.SetTextColour(kBlack);
+    RasterMemBitmap bitmap(40, 40);
+    Fill(bitmap, kWhite);
+    RasterTextBox box{0, 0, 40, 40};
+    font.DrawText(&bitmap, "l", -1, &box, kRasterTextVCentre);
+    inks.push_back(InkBounds(bitmap, kWhite));
+  }
+  // An upright l is a bar a few pixels wide; the slanted one leans over several more columns.
+  EXPECT_GE(inks[1].w, inks[0].w + 3);
 }
 
 TEST(RasterCachedFont, QualityChoosesMonoOrGreyEdges) {

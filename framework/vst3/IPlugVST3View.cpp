@@ -1,0 +1,65 @@
+#include "framework/vst3/IPlugVST3View.h"
+
+#include "framework/graphics/IGraphics.h"
+#include "framework/vst3/IPlugVST3.h"
+
+#include <cstring>
+
+using namespace Steinberg;
+
+IPlugVST3View::IPlugVST3View(IPlugVST3* owner) : mOwner(owner) {
+  if (mOwner) mOwner->addRef();
+}
+
+IPlugVST3View::~IPlugVST3View() {
+  if (!mOwner) return;
+  mOwner->RemoveView(this);
+  mOwner->release();
+}
+
+tresult PLUGIN_API IPlugVST3View::isPlatformTypeSupported(FIDString type) {
+  if (!mOwner || !mOwner->Editor() || !type) return kResultFalse;
+  return std::strcmp(type, PlatformType()) == 0 ? kResultTrue : kResultFalse;
+}
+
+tresult PLUGIN_API IPlugVST3View::attached(void* parent, FIDString type) {
+  if (isPlatformTypeSupported(type) != kResultTrue) return kResultFalse;
+  if (!parent) return kInvalidArgument;
+  if (isAttached() || mOwner->HasAttachedViewOtherThan(this)) return kResultFalse;
+  if (!mOwner->Editor()->OpenEditorView(parent)) return kResultFalse;
+  CPluginView::attached(parent, type);
+  mOwner->EditorOpened();
+  return kResultOk;
+}
+
+tresult PLUGIN_API IPlugVST3View::removed() {
+  // Only the view that opened the editor may close it: another view's window may be showing it.
+  if (isAttached() && mOwner->Editor()) {
+    mOwner->EditorClosing();
+    mOwner->Editor()->CloseEditorView();
+  }
+  return CPluginView::removed();
+}
+
+tresult PLUGIN_API IPlugVST3View::getSize(ViewRect* size) {
+  IGraphics* editor = mOwner ? mOwner->Editor() : nullptr;
+  if (!editor || !size) return kResultFalse;
+  *size = ViewRect{0, 0, editor->EditorWidth(), editor->EditorHeight()};
+  return kResultOk;
+}
+
+tresult PLUGIN_API IPlugVST3View::onSize(ViewRect* newSize) {
+  if (newSize) rect = *newSize;
+  if (mResizePending) {
+    mResizePending = false;
+    if (mOwner) mOwner->EditorResized();
+  }
+  return kResultOk;
+}
+
+void IPlugVST3View::RequestSize(int width, int height) {
+  if (!plugFrame) return;
+  mResizePending = true;
+  ViewRect size{0, 0, width, height};
+  plugFrame->resizeView(this, &size);
+}

@@ -86,10 +86,8 @@ struct ResponseCase {
   int rate;
 };
 
-class AnalogEqResponse : public ::testing::TestWithParam<ResponseCase> {};
-
-TEST_P(AnalogEqResponse, SettledChainEqualsTheProductOfItsStages) {
-  const ResponseCase& c = GetParam();
+void ExpectSettledResponse(const ResponseCase& c) {
+  SCOPED_TRACE(testing::Message() << "track type " << c.trackType << " at " << c.amount << ", " << c.rate << " Hz");
   const int frames = 512;
   auto strip = std::make_unique<channel_strip::Harness>();
   analog_eq& eq = strip->eq;
@@ -124,17 +122,18 @@ TEST_P(AnalogEqResponse, SettledChainEqualsTheProductOfItsStages) {
   }
 }
 
-std::vector<ResponseCase> AllTrackTypes() {
-  std::vector<ResponseCase> cases;
-  for (int rate : {44100, 96000}) {
-    for (int type = 0; type < channel_strip::kTrackTypeCount; ++type) cases.push_back({type, 1.0, rate});
-  }
-  cases.push_back({5, 0.0, 48000});   // only peak 1 left on
-  cases.push_back({0, 0.5, 48000});   // peak 1 off
-  cases.push_back({11, 0.3, 192000});
-  return cases;
+class AnalogEqResponse : public ::testing::TestWithParam<int> {};
+
+TEST_P(AnalogEqResponse, SettledChainEqualsTheProductOfItsStagesForEveryTrackType) {
+  for (int type = 0; type < channel_strip::kTrackTypeCount; ++type) ExpectSettledResponse({type, 1.0, GetParam()});
 }
 
-INSTANTIATE_TEST_SUITE_P(TrackTypes, AnalogEqResponse, ::testing::ValuesIn(AllTrackTypes()));
+INSTANTIATE_TEST_SUITE_P(Rates, AnalogEqResponse, ::testing::Values(44100, 96000));
+
+TEST(AnalogEqResponse, BandsSwitchedOffByTheAmountDropOut) {
+  ExpectSettledResponse({5, 0.0, 48000});   // only peak 1 left on
+  ExpectSettledResponse({0, 0.5, 48000});   // peak 1 off
+  ExpectSettledResponse({11, 0.3, 192000});
+}
 
 }  // namespace

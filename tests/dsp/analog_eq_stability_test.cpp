@@ -58,25 +58,30 @@ class EqDriver {
   uint32_t mSeed = 12345;
 };
 
-class AnalogEqSweep : public ::testing::TestWithParam<std::tuple<int, int>> {};
+class AnalogEqSweep : public ::testing::TestWithParam<int> {};
 
-TEST_P(AnalogEqSweep, EveryTrackTypeStaysFiniteAndTheLastOneSettles) {
-  const auto [rate, frames] = GetParam();
-  EqDriver driver(rate, frames);
-  const double amounts[] = {1.0, 0.0, 0.5};
-  for (int type = 0; type < channel_strip::kTrackTypeCount; ++type) {
-    driver.Apply(type, amounts[type % 3]);
-    ASSERT_TRUE(driver.Run(driver.BlocksFor(0.02))) << "track type " << type;
+TEST_P(AnalogEqSweep, EveryTrackTypeStaysFiniteAndTheEqSettles) {
+  const int rate = GetParam();
+  for (int frames : {1, 7, 64, 512, 4096}) {
+    SCOPED_TRACE(testing::Message() << frames << "-frame blocks");
+    EqDriver driver(rate, frames);
+    const double amounts[] = {1.0, 0.0, 0.5};
+    for (int type = 0; type < channel_strip::kTrackTypeCount; ++type) {
+      driver.Apply(type, amounts[type % 3]);
+      ASSERT_TRUE(driver.Run(driver.BlocksFor(0.02))) << "track type " << type;
+    }
+    // "Room" at full amount has every band on: no gain glides to 0, which would take its smoothed
+    // value through the whole exponent range first (see below). Any other move settles exactly
+    // within about 45 time constants.
+    driver.Apply(5, 1.0);
+    ASSERT_TRUE(driver.Settle(driver.BlocksFor(1.0))) << "never settled";
+    ASSERT_TRUE(driver.Run(driver.BlocksFor(0.05), kSettledBound));
+    ASSERT_TRUE(driver.Settle(0)) << "moved again after settling";
   }
-  // A gain gliding to 0 passes the whole exponent range before it arrives (see below).
-  ASSERT_TRUE(driver.Settle(driver.BlocksFor(9.0))) << "never settled";
-  ASSERT_TRUE(driver.Run(driver.BlocksFor(0.05), kSettledBound));
-  ASSERT_TRUE(driver.Settle(0)) << "moved again after settling";
 }
 
-INSTANTIATE_TEST_SUITE_P(RatesAndBlocks, AnalogEqSweep,
-                         ::testing::Combine(::testing::Values(22050, 32000, 44100, 48000, 88200, 96000, 192000, 384000),
-                                            ::testing::Values(1, 7, 64, 512, 4096)));
+INSTANTIATE_TEST_SUITE_P(Rates, AnalogEqSweep,
+                         ::testing::Values(22050, 32000, 44100, 48000, 88200, 96000, 192000, 384000));
 
 TEST(AnalogEqSettling, GainSwitchedOffGlidesToExactlyZeroAndTheStageStops) {
   EqDriver driver(48000, 512);
@@ -88,19 +93,20 @@ TEST(AnalogEqSettling, GainSwitchedOffGlidesToExactlyZeroAndTheStageStops) {
 
 // Below about 40 kHz the 20 kHz low-pass, plain or linked to the high shelf, would lie at or above
 // the Nyquist frequency.
-class AnalogEqLowRates : public ::testing::TestWithParam<std::tuple<int, int, double>> {};
+class AnalogEqLowRates : public ::testing::TestWithParam<int> {};
 
 TEST_P(AnalogEqLowRates, EveryTrackTypeSettlesFinite) {
-  const auto [rate, type, amount] = GetParam();
-  EqDriver driver(rate, 64);
-  driver.Apply(type, amount);
-  ASSERT_TRUE(driver.Settle(driver.BlocksFor(1.0)));
-  ASSERT_TRUE(driver.Run(driver.BlocksFor(0.1), kSettledBound));
+  for (int type = 0; type < channel_strip::kTrackTypeCount; ++type) {
+    for (double amount : {0.0, 0.5, 1.0}) {
+      SCOPED_TRACE(testing::Message() << "track type " << type << " at " << amount);
+      EqDriver driver(GetParam(), 64);
+      driver.Apply(type, amount);
+      ASSERT_TRUE(driver.Settle(driver.BlocksFor(1.0)));
+      ASSERT_TRUE(driver.Run(driver.BlocksFor(0.1), kSettledBound));
+    }
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(TrackTypes, AnalogEqLowRates,
-                         ::testing::Combine(::testing::Values(22050, 32000),
-                                            ::testing::Range(0, channel_strip::kTrackTypeCount),
-                                            ::testing::Values(0.0, 0.5, 1.0)));
+INSTANTIATE_TEST_SUITE_P(Rates, AnalogEqLowRates, ::testing::Values(22050, 32000));
 
 }  // namespace

@@ -25,16 +25,16 @@ class SevenStageCascade : public Dsp::CascadeSpace<2 * kStages>, public Dsp::Cas
     auto take = [&next, this](const Dsp::Cascade& from) {
       for (int s = 0; s < from.NumStages(); ++s) StageAt(next++) = from.StageAt(s);
     };
-    Dsp::DesignSpec spec;
-    spec.mDesignOrder = 3;
-    spec.mDesignCutoff = 40.0 / kRate;
+    Dsp::DesignSpec params;
+    params.mDesignOrder = 3;
+    params.mDesignCutoff = 40.0 / kRate;
     Dsp::ButterHighPass<3, 2> highPass;
-    highPass.DesignFromSpec(spec);
+    highPass.DesignFromSpec(params);
     take(highPass);
-    spec.mDesignOrder = 2;
-    spec.mDesignCutoff = 16000.0 / kRate;
+    params.mDesignOrder = 2;
+    params.mDesignCutoff = 16000.0 / kRate;
     Dsp::ButterLowPass<2, 2> lowPass;
-    lowPass.DesignFromSpec(spec);
+    lowPass.DesignFromSpec(params);
     take(lowPass);
     Dsp::BiquadHighShelf<2> highShelf;
     highShelf.DesignHighShelf(8000.0 / kRate, 3.0, 0.5);

@@ -24,16 +24,16 @@ void PrepareDoubledList(PointList& digital, const PointList& analog) {
 
 }  // namespace
 
-void BandTransform::SetEdges(const DesignSpec& spec) {
-  const double ww = kTwoPi * spec.mDesignWidth;
-  const double lower = kTwoPi * spec.mDesignCentre / spec.mDesignRate - ww / 2.0;
+void BandTransform::SetEdges(const DesignSpec& params) {
+  const double ww = kTwoPi * params.mDesignWidth;
+  const double lower = kTwoPi * params.mDesignCentre / params.mDesignRate - ww / 2.0;
   const double upper = lower + ww;
   mLowerEdge = lower < kLowestEdge ? kLowestEdge : lower;
   mUpperEdge = upper > kHighestEdge ? kHighestEdge : upper;
 }
 
-double BandTransform::FarSideFromBand(const DesignSpec& spec) {
-  return spec.mDesignCentre / spec.mDesignRate < 0.25 ? kPi : 0.0;
+double BandTransform::FarSideFromBand(const DesignSpec& params) {
+  return params.mDesignCentre / params.mDesignRate < 0.25 ? kPi : 0.0;
 }
 
 Complex BandPass::MapPoint(double upperEdge, double lowerEdge, int index, const Complex& z) {
@@ -47,8 +47,8 @@ Complex BandPass::MapPoint(double upperEdge, double lowerEdge, int index, const 
   return numerator / denominator;
 }
 
-void BandPass::MapList(const DesignSpec& spec, PointList& digital, const PointList& analog) {
-  SetEdges(spec);
+void BandPass::MapList(const DesignSpec& params, PointList& digital, const PointList& analog) {
+  SetEdges(params);
   PrepareDoubledList(digital, analog);
   for (int i = 0; i < analog.mCount; ++i) {
     const Complex& c = analog.mPoints[i];
@@ -63,16 +63,16 @@ void BandPass::MapList(const DesignSpec& spec, PointList& digital, const PointLi
   }
 }
 
-void BandPass::MapToDigital(const DesignSpec& spec, Layout& digital, const Layout& analog) {
-  MapList(spec, digital.mPoles, analog.mPoles);
-  MapList(spec, digital.mZeros, analog.mZeros);
-  SetEdges(spec);
+void BandPass::MapToDigital(const DesignSpec& params, Layout& digital, const Layout& analog) {
+  MapList(params, digital.mPoles, analog.mPoles);
+  MapList(params, digital.mZeros, analog.mZeros);
+  SetEdges(params);
   digital.mNormalGain = analog.mNormalGain;
   if (analog.mNormalW == 0.0) {
     // The centre of the band after prewarping: where the prototype's DC lands.
     digital.mNormalW = 2.0 * std::atan(std::sqrt(std::tan(mUpperEdge / 2.0) * std::tan(mLowerEdge / 2.0)));
   } else {
-    digital.mNormalW = FarSideFromBand(spec);
+    digital.mNormalW = FarSideFromBand(params);
   }
 }
 
@@ -88,8 +88,8 @@ Complex BandStop::MapPoint(double upperEdge, double lowerEdge, int index, const 
   return numerator / denominator;
 }
 
-void BandStop::MapList(const DesignSpec& spec, PointList& digital, const PointList& analog) {
-  SetEdges(spec);
+void BandStop::MapList(const DesignSpec& params, PointList& digital, const PointList& analog) {
+  SetEdges(params);
   PrepareDoubledList(digital, analog);
   for (int i = 0; i < analog.mCount; ++i) {
     const Complex& c = analog.mPoints[i];
@@ -99,10 +99,10 @@ void BandStop::MapList(const DesignSpec& spec, PointList& digital, const PointLi
   }
 }
 
-void BandStop::MapToDigital(const DesignSpec& spec, Layout& digital, const Layout& analog) {
-  MapList(spec, digital.mPoles, analog.mPoles);
-  MapList(spec, digital.mZeros, analog.mZeros);
-  digital.mNormalW = FarSideFromBand(spec);
+void BandStop::MapToDigital(const DesignSpec& params, Layout& digital, const Layout& analog) {
+  MapList(params, digital.mPoles, analog.mPoles);
+  MapList(params, digital.mZeros, analog.mZeros);
+  digital.mNormalW = FarSideFromBand(params);
   digital.mNormalGain = analog.mNormalGain;
 }
 

@@ -13,23 +13,23 @@ class BandTransform {
   double mLowerEdge = 0.0;
 
  protected:
-  void SetEdges(const DesignSpec& spec);
+  void SetEdges(const DesignSpec& params);
   // pi when the band centre lies below a quarter of the rate, else DC: the side that passes.
-  static double FarSideFromBand(const DesignSpec& spec);
+  static double FarSideFromBand(const DesignSpec& params);
 };
 
 // Every analog point becomes two digital points of a band-pass around the band.
 class BandPass : public BandTransform {
  public:
-  void MapToDigital(const DesignSpec& spec, Layout& digital, const Layout& analog);
-  void MapList(const DesignSpec& spec, PointList& digital, const PointList& analog);
+  void MapToDigital(const DesignSpec& params, Layout& digital, const Layout& analog);
+  void MapList(const DesignSpec& params, PointList& digital, const PointList& analog);
   static Complex MapPoint(double upperEdge, double lowerEdge, int index, const Complex& z);
 };
 
 class BandStop : public BandTransform {
  public:
-  void MapToDigital(const DesignSpec& spec, Layout& digital, const Layout& analog);
-  void MapList(const DesignSpec& spec, PointList& digital, const PointList& analog);
+  void MapToDigital(const DesignSpec& params, Layout& digital, const Layout& analog);
+  void MapList(const DesignSpec& params, PointList& digital, const PointList& analog);
   static Complex MapPoint(double upperEdge, double lowerEdge, int index, const Complex& z);
   // The 2m band-stop images of m analog zeros at infinity.
   static void MapInfiniteZeros(double upperEdge, double lowerEdge, int count, Layout& digital);

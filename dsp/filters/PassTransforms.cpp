@@ -21,16 +21,16 @@ void MapEachPoint(PointList& digital, const PointList& analog, MapPoint map) {
 
 }  // namespace
 
-double PrewarpedTangent(const DesignSpec& spec) {
+double PrewarpedTangent(const DesignSpec& params) {
   // Clamped only above the limit, so every lower cutoff keeps its exact result.
-  const double w = spec.mDesignCutoff / spec.mDesignRate > kHighestDesignFrequency
+  const double w = params.mDesignCutoff / params.mDesignRate > kHighestDesignFrequency
                        ? kTwoPi * kHighestDesignFrequency
-                       : kTwoPi * spec.mDesignCutoff / spec.mDesignRate;
+                       : kTwoPi * params.mDesignCutoff / params.mDesignRate;
   return std::tan(0.5 * w);
 }
 
-void LowPass::MapList(const DesignSpec& spec, PointList& digital, const PointList& analog) const {
-  const double k = PrewarpedTangent(spec);
+void LowPass::MapList(const DesignSpec& params, PointList& digital, const PointList& analog) const {
+  const double k = PrewarpedTangent(params);
   MapEachPoint(digital, analog, [k](const Complex& c) {
     if (IsInfinitePoint(c)) {
       return Complex(-1.0, 0.0);
@@ -40,15 +40,15 @@ void LowPass::MapList(const DesignSpec& spec, PointList& digital, const PointLis
   });
 }
 
-void LowPass::MapToDigital(const DesignSpec& spec, Layout& digital, const Layout& analog) const {
-  MapList(spec, digital.mPoles, analog.mPoles);
-  MapList(spec, digital.mZeros, analog.mZeros);
+void LowPass::MapToDigital(const DesignSpec& params, Layout& digital, const Layout& analog) const {
+  MapList(params, digital.mPoles, analog.mPoles);
+  MapList(params, digital.mZeros, analog.mZeros);
   digital.mNormalW = analog.mNormalW;
   digital.mNormalGain = analog.mNormalGain;
 }
 
-void HighPass::MapList(const DesignSpec& spec, PointList& digital, const PointList& analog) const {
-  const double inverseK = 1.0 / PrewarpedTangent(spec);
+void HighPass::MapList(const DesignSpec& params, PointList& digital, const PointList& analog) const {
+  const double inverseK = 1.0 / PrewarpedTangent(params);
   MapEachPoint(digital, analog, [inverseK](const Complex& c) {
     if (IsInfinitePoint(c)) {
       return Complex(1.0, 0.0);
@@ -58,9 +58,9 @@ void HighPass::MapList(const DesignSpec& spec, PointList& digital, const PointLi
   });
 }
 
-void HighPass::MapToDigital(const DesignSpec& spec, Layout& digital, const Layout& analog) const {
-  MapList(spec, digital.mPoles, analog.mPoles);
-  MapList(spec, digital.mZeros, analog.mZeros);
+void HighPass::MapToDigital(const DesignSpec& params, Layout& digital, const Layout& analog) const {
+  MapList(params, digital.mPoles, analog.mPoles);
+  MapList(params, digital.mZeros, analog.mZeros);
   digital.mNormalW = kPi - analog.mNormalW;
   digital.mNormalGain = analog.mNormalGain;
 }

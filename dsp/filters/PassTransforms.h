@@ -10,18 +10,18 @@ namespace Dsp {
 // prewarp would turn infinite or negative and the filter unstable.
 class LowPass {
  public:
-  void MapToDigital(const DesignSpec& spec, Layout& digital, const Layout& analog) const;
-  void MapList(const DesignSpec& spec, PointList& digital, const PointList& analog) const;
+  void MapToDigital(const DesignSpec& params, Layout& digital, const Layout& analog) const;
+  void MapList(const DesignSpec& params, PointList& digital, const PointList& analog) const;
 };
 
 // Also turns the prototype's normal frequency (DC) into Nyquist.
 class HighPass {
  public:
-  void MapToDigital(const DesignSpec& spec, Layout& digital, const Layout& analog) const;
-  void MapList(const DesignSpec& spec, PointList& digital, const PointList& analog) const;
+  void MapToDigital(const DesignSpec& params, Layout& digital, const Layout& analog) const;
+  void MapList(const DesignSpec& params, PointList& digital, const PointList& analog) const;
 };
 
 // tan(w / 2) of the (clamped) design frequency w in radians per sample.
-double PrewarpedTangent(const DesignSpec& spec);
+double PrewarpedTangent(const DesignSpec& params);
 
 }  // namespace Dsp

@@ -15,7 +15,7 @@ class PoleFilter : public CascadeFilter, public virtual Layout {
   virtual ~PoleFilter() = default;
   // Prototype, transform, stages. Coefficients and stage count are replaced; the channel history is
   // kept, so a filter can be redesigned between blocks without a click.
-  virtual void DesignFromSpec(const DesignSpec& spec) = 0;
+  virtual void DesignFromSpec(const DesignSpec& params) = 0;
 };
 
 // A complete pole filter of up to N poles for `Channels` channels. The stage count stays 0, and the
@@ -28,9 +28,9 @@ class PoleFilterSpace : public PoleFilter, public LayoutSpace<N>, public Cascade
 
   PoleFilterSpace() { this->BindHistory(Channels, mHistory); }
 
-  void DesignFromSpec(const DesignSpec& spec) override {
-    mAnalogPrototype.DesignAnalog(spec);
-    mTransform.MapToDigital(spec, DigitalLayout(), mAnalogPrototype);
+  void DesignFromSpec(const DesignSpec& params) override {
+    mAnalogPrototype.DesignAnalog(params);
+    mTransform.MapToDigital(params, DigitalLayout(), mAnalogPrototype);
     this->SetFromLayout(DigitalLayout());
   }
 

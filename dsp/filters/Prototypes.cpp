@@ -31,8 +31,8 @@ void Prototype::BeginAnalog(int order) {
   mNormalGain = 1.0;
 }
 
-void Butter::DesignAnalog(const DesignSpec& spec) {
-  const int n = spec.mDesignOrder;
+void Butter::DesignAnalog(const DesignSpec& params) {
+  const int n = params.mDesignOrder;
   BeginAnalog(n);
   for (int k = 0; k < n; ++k) {
     const double theta = (2 * k + 1) * kPi / (2 * n) + kHalfPi;
@@ -40,9 +40,9 @@ void Butter::DesignAnalog(const DesignSpec& spec) {
   }
 }
 
-void ChebyI::DesignAnalog(const DesignSpec& spec) {
-  const int n = spec.mDesignOrder;
-  const double ripple = spec.mDesignRippleDb;
+void ChebyI::DesignAnalog(const DesignSpec& params) {
+  const int n = params.mDesignOrder;
+  const double ripple = params.mDesignRippleDb;
   BeginAnalog(n);
   const double eps = std::sqrt(1.0 / std::exp(-0.1 * ripple * kLn10) - 1.0);
   const double u = Asinh(1.0 / eps) / n;
@@ -55,8 +55,8 @@ void ChebyI::DesignAnalog(const DesignSpec& spec) {
   mNormalGain = (n % 2 == 1) ? 1.0 : std::pow(10.0, -ripple / 20.0);
 }
 
-void Bessel::DesignAnalog(const DesignSpec& spec) {
-  const int n = spec.mDesignOrder;
+void Bessel::DesignAnalog(const DesignSpec& params) {
+  const int n = params.mDesignOrder;
   BeginAnalog(n);
   RootFinderSpace<100> finder;
   Complex* coef = finder.Coefficients();

@@ -15,19 +15,19 @@ class Prototype : public virtual Layout {
 
 class Butter : public Prototype {
  public:
-  void DesignAnalog(const DesignSpec& spec);
+  void DesignAnalog(const DesignSpec& params);
 };
 
 // Reads the ripple in dB as well as the order.
 class ChebyI : public Prototype {
  public:
-  void DesignAnalog(const DesignSpec& spec);
+  void DesignAnalog(const DesignSpec& params);
 };
 
 // Poles scaled so that the -3 dB point lies close to 1 radian per second.
 class Bessel : public Prototype {
  public:
-  void DesignAnalog(const DesignSpec& spec);
+  void DesignAnalog(const DesignSpec& params);
 };
 
 }  // namespace Dsp

@@ -23,6 +23,9 @@ constexpr int kPairHistory = 8;
 template <class Sample>
 void RunDirectForm1(uint64_t frames, Sample* samples, int32_t stride, const Cascade::Stage* stages, int numStages,
                     double* history) {
+  if (numStages == 0) {
+    return;
+  }
   const std::ptrdiff_t frameStep = 2 + stride;
   const TwoLanes offset = TwoLanes::Broadcast(kStageOffset);
   for (uint64_t k = 0; k < frames; ++k) {

@@ -19,10 +19,10 @@ struct TestLayout : Dsp::LayoutSpace<6> {
 };
 
 Dsp::DesignSpec Spec(int order, double cutoff) {
-  Dsp::DesignSpec spec;
-  spec.mDesignOrder = order;
-  spec.mDesignCutoff = cutoff;
-  return spec;
+  Dsp::DesignSpec params;
+  params.mDesignOrder = order;
+  params.mDesignCutoff = cutoff;
+  return params;
 }
 
 TEST(CascadeFromLayout, OddHighPassKeepsRealFactorsInStageZeroAndPassesInverted) {
@@ -114,9 +114,9 @@ TEST(CascadeResponse, EmptyAndPassThroughCascadesAreFlat) {
   EXPECT_EQ(undesigned.ResponseAt(1.0), Complex(1.0, 0.0));
 
   Dsp::ChebyILowPass<6, 2> cheby;
-  Dsp::DesignSpec spec = Spec(6, 0.1);
-  spec.mDesignRippleDb = 1.5;
-  cheby.DesignFromSpec(spec);
+  Dsp::DesignSpec params = Spec(6, 0.1);
+  params.mDesignRippleDb = 1.5;
+  cheby.DesignFromSpec(params);
   cheby.StageAt(1).mRampB0 = 0.25;
   cheby.SetPassThrough();
   for (double w : {0.0, 0.3, 1.7, kPi}) {

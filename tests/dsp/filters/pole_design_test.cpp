@@ -30,11 +30,11 @@ std::vector<Complex> ResponseOnGrid(const Dsp::Cascade& cascade) {
 template <class Filter>
 std::vector<Complex> PoleFilterResponse(int order, double cutoff, double rippleDb = 0.0) {
   Filter filter;
-  Dsp::DesignSpec spec;
-  spec.mDesignOrder = order;
-  spec.mDesignCutoff = cutoff;
-  spec.mDesignRippleDb = rippleDb;
-  filter.DesignFromSpec(spec);
+  Dsp::DesignSpec params;
+  params.mDesignOrder = order;
+  params.mDesignCutoff = cutoff;
+  params.mDesignRippleDb = rippleDb;
+  filter.DesignFromSpec(params);
   return ResponseOnGrid(filter);
 }
 
@@ -46,12 +46,12 @@ std::vector<Complex> BandResponse(int order, double centre, double width) {
   Dsp::LayoutSpace<8> digital;
   Dsp::CascadeSpace<8> cascade;
   Transform transform;
-  Dsp::DesignSpec spec;
-  spec.mDesignOrder = order;
-  spec.mDesignCentre = centre;
-  spec.mDesignWidth = width;
-  analog.DesignAnalog(spec);
-  transform.MapToDigital(spec, digital, analog);
+  Dsp::DesignSpec params;
+  params.mDesignOrder = order;
+  params.mDesignCentre = centre;
+  params.mDesignWidth = width;
+  analog.DesignAnalog(params);
+  transform.MapToDigital(params, digital, analog);
   cascade.SetFromLayout(digital);
   return ResponseOnGrid(cascade);
 }

@@ -138,10 +138,10 @@ void ExpectMatchesReference(bool vectorFlag, Form form, int stride, const std::v
                                   << (std::is_same_v<Sample, float>));
   ScopedCpuFeatureFlags flags(WithSse3(vectorFlag));
   Dsp::BesselLowPass<6, Channels> filter;
-  Dsp::DesignSpec spec;
-  spec.mDesignOrder = 6;
-  spec.mDesignCutoff = 0.1;
-  filter.DesignFromSpec(spec);
+  Dsp::DesignSpec params;
+  params.mDesignOrder = 6;
+  params.mDesignCutoff = 0.1;
+  filter.DesignFromSpec(params);
 
   uint64_t total = 0;
   for (uint64_t b : blocks) total += b;
@@ -234,13 +234,13 @@ TEST(CascadeProcessing, MonoFilterTakesSingleFrameBlocksOnTheGeneralPath) {
 }
 
 TEST(CascadeProcessing, ResetReturnsToTheFreshFilter) {
-  Dsp::DesignSpec spec;
-  spec.mDesignOrder = 6;
-  spec.mDesignCutoff = 0.05;
+  Dsp::DesignSpec params;
+  params.mDesignOrder = 6;
+  params.mDesignCutoff = 0.05;
   Dsp::BesselLowPass<6, 2> used;
   Dsp::BesselLowPass<6, 2> fresh;
-  used.DesignFromSpec(spec);
-  fresh.DesignFromSpec(spec);
+  used.DesignFromSpec(params);
+  fresh.DesignFromSpec(params);
   std::vector<double> block = Noise(2 * 64, 5);
   used.ProcessDirectForm1(64, block.data(), 0);
   used.Reset();
@@ -277,11 +277,11 @@ TEST(StagePairProcessing, StandAloneStagesMatchTheFilterVectorPath) {
 TEST(RampedDirectForm2, FirstBlockRampsFromZeroToTheDesign) {
   ScopedCpuFeatureFlags flags(WithSse3(true));
   Dsp::ChebyILowPass<4, 2> filter;
-  Dsp::DesignSpec spec;
-  spec.mDesignOrder = 4;
-  spec.mDesignCutoff = 0.064;
-  spec.mDesignRippleDb = 0.5;
-  filter.DesignFromSpec(spec);
+  Dsp::DesignSpec params;
+  params.mDesignOrder = 4;
+  params.mDesignCutoff = 0.064;
+  params.mDesignRippleDb = 0.5;
+  filter.DesignFromSpec(params);
   std::vector<double> block = Noise(2 * 64, 9);
   filter.ProcessDirectForm2Ramped(64, block.data(), 0);
   for (int s = 0; s < filter.NumStages(); ++s) {
@@ -322,10 +322,10 @@ TEST(DenormalProtection, VectorPathHistoryStaysNormalThroughLongSilence) {
   for (Form form : {Form::kDirectForm1, Form::kDirectForm2}) {
     ScopedCpuFeatureFlags flags(WithSse3(true));
     Dsp::ButterHighPass<3, 2> filter;
-    Dsp::DesignSpec spec;
-    spec.mDesignOrder = 3;
-    spec.mDesignCutoff = 0.02;
-    filter.DesignFromSpec(spec);
+    Dsp::DesignSpec params;
+    params.mDesignOrder = 3;
+    params.mDesignCutoff = 0.02;
+    filter.DesignFromSpec(params);
     std::vector<double> block = Noise(2 * 512, 11);
     Process(filter, form, 512, block.data(), 0);
     for (int b = 0; b < 100; ++b) {

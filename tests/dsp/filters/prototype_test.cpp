@@ -13,10 +13,10 @@ using Dsp::Complex;
 template <class Kind>
 struct Analog : Kind, Dsp::LayoutSpace<6> {
   explicit Analog(int order, double rippleDb = 0.0) {
-    Dsp::DesignSpec spec;
-    spec.mDesignOrder = order;
-    spec.mDesignRippleDb = rippleDb;
-    this->DesignAnalog(spec);
+    Dsp::DesignSpec params;
+    params.mDesignOrder = order;
+    params.mDesignRippleDb = rippleDb;
+    this->DesignAnalog(params);
   }
 };
 
@@ -53,11 +53,11 @@ TEST(Prototypes, ChebyshevGainAtDcIsTheRippleFloorForEvenOrders) {
   EXPECT_EQ(odd.mPoles.mPoints[2].imag(), 0.0);
 
   Dsp::ChebyILowPass<4, 2> lowPass;
-  Dsp::DesignSpec spec;
-  spec.mDesignOrder = 4;
-  spec.mDesignCutoff = 0.064;
-  spec.mDesignRippleDb = 0.5;
-  lowPass.DesignFromSpec(spec);
+  Dsp::DesignSpec params;
+  params.mDesignOrder = 4;
+  params.mDesignCutoff = 0.064;
+  params.mDesignRippleDb = 0.5;
+  lowPass.DesignFromSpec(params);
   EXPECT_NEAR(std::abs(lowPass.ResponseAt(0.0)), std::pow(10.0, -0.025), 1e-12);
 }
 

@@ -23,12 +23,12 @@ struct OnePoint : Dsp::LayoutSpace<2> {
 };
 
 Dsp::DesignSpec Cutoff(double cutoff, double rate = 1.0) {
-  Dsp::DesignSpec spec;
-  spec.mDesignOrder = 2;
-  spec.mDesignCutoff = cutoff;
-  spec.mDesignRate = rate;
-  spec.mDesignRippleDb = 0.5;
-  return spec;
+  Dsp::DesignSpec params;
+  params.mDesignOrder = 2;
+  params.mDesignCutoff = cutoff;
+  params.mDesignRate = rate;
+  params.mDesignRippleDb = 0.5;
+  return params;
 }
 
 TEST(PassTransforms, InfinityMapsToTheStopBandEdgeAndQuarterRateIsUnwarped) {
@@ -47,9 +47,9 @@ TEST(PassTransforms, InfinityMapsToTheStopBandEdgeAndQuarterRateIsUnwarped) {
 }
 
 template <class Filter>
-std::vector<double> DesignedCoefficients(const Dsp::DesignSpec& spec, bool* stable) {
+std::vector<double> DesignedCoefficients(const Dsp::DesignSpec& params, bool* stable) {
   Filter filter;
-  filter.DesignFromSpec(spec);
+  filter.DesignFromSpec(params);
   *stable = true;
   const Dsp::PointList& poles = filter.DigitalLayout().mPoles;
   for (int i = 0; i < poles.mCount; ++i) {
@@ -77,9 +77,9 @@ void ExpectCutoffsFromNyquistOnClampedAndStable(int order) {
 
   for (const Dsp::DesignSpec& high :
        {Cutoff(0.5), Cutoff(0.75), Cutoff(1.0), Cutoff(7.0), Cutoff(44100.0, 44100.0), Cutoff(30000.0, 44100.0)}) {
-    Dsp::DesignSpec spec = high;
-    spec.mDesignOrder = order;
-    EXPECT_EQ(DesignedCoefficients<Filter>(spec, &stable), atLimit) << spec.mDesignCutoff << " / " << spec.mDesignRate;
+    Dsp::DesignSpec params = high;
+    params.mDesignOrder = order;
+    EXPECT_EQ(DesignedCoefficients<Filter>(params, &stable), atLimit) << params.mDesignCutoff << " / " << params.mDesignRate;
     EXPECT_TRUE(stable);
   }
 
@@ -108,14 +108,14 @@ TEST(PassTransforms, CutoffsAtOrAboveNyquistAreClampedToAStableDesign) {
 }
 
 TEST(BandTransforms, EdgesStayInsideZeroToNyquist) {
-  Dsp::DesignSpec spec;
-  spec.mDesignCentre = 0.25;
-  spec.mDesignWidth = 0.5;
+  Dsp::DesignSpec params;
+  params.mDesignCentre = 0.25;
+  params.mDesignWidth = 0.5;
   const OnePoint analog(Complex(-1.0, 0.0));
   Dsp::LayoutSpace<2> digital;
 
   Dsp::BandPass bandPass;
-  bandPass.MapToDigital(spec, digital, analog);
+  bandPass.MapToDigital(params, digital, analog);
   EXPECT_EQ(bandPass.mLowerEdge, 1e-8);
   EXPECT_EQ(bandPass.mUpperEdge, kPi - 1e-8);
   EXPECT_EQ(digital.mPoles.mCount, 2);
@@ -123,7 +123,7 @@ TEST(BandTransforms, EdgesStayInsideZeroToNyquist) {
   EXPECT_EQ(digital.mZeros.mPoints[1], Complex(1.0, 0.0));
 
   Dsp::BandStop bandStop;
-  bandStop.MapToDigital(spec, digital, analog);
+  bandStop.MapToDigital(params, digital, analog);
   EXPECT_EQ(bandStop.mLowerEdge, 1e-8);
   EXPECT_EQ(bandStop.mUpperEdge, kPi - 1e-8);
   // A centre at a quarter of the rate fixes the gain at DC.
@@ -131,13 +131,13 @@ TEST(BandTransforms, EdgesStayInsideZeroToNyquist) {
 }
 
 TEST(BandTransforms, InfiniteZerosOfABandStopLandOnTheBandCentre) {
-  Dsp::DesignSpec spec;
-  spec.mDesignCentre = 0.1;
-  spec.mDesignWidth = 0.04;
+  Dsp::DesignSpec params;
+  params.mDesignCentre = 0.1;
+  params.mDesignWidth = 0.04;
   const OnePoint analog(Complex(-1.0, 0.0));
   Dsp::LayoutSpace<4> digital;
   Dsp::BandStop bandStop;
-  bandStop.MapToDigital(spec, digital, analog);
+  bandStop.MapToDigital(params, digital, analog);
   EXPECT_EQ(digital.mNormalW, kPi);
 
   Dsp::LayoutSpace<4> zeros;

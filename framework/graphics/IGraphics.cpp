@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "framework/IPlugBase.h"
+#include "framework/graphics/IBitmapControl.h"
 #include "framework/graphics/IControl.h"
+#include "framework/graphics/IPanelControl.h"
 #include "platform/raster/RasterBitmap.h"
 
 IGraphics::IGraphics(IPlugBase* plug, int width, int height, int frameRate)
@@ -77,6 +79,20 @@ int IGraphics::AddControl(IControl* control) {
   mControlList.push_back(control);
   ReserveValueSlots();
   return NControls() - 1;
+}
+
+void IGraphics::AddBackgroundBitmap(int resourceId, const char* fileName) {
+  const IImageStrip image = FetchBitmap(resourceId, fileName, 1, false);
+  InsertBackground(new IBitmapControl(mOwnerPlug, 0, 0, -1, &image, kBlendCopy));
+}
+
+void IGraphics::AddBackgroundFill(const IColor* colour) {
+  InsertBackground(new IPanelControl(mOwnerPlug, IRECT(0, 0, mEditorWidth, mEditorHeight), colour));
+}
+
+void IGraphics::InsertBackground(IControl* control) {
+  mControlList.insert(mControlList.begin(), control);
+  ReserveValueSlots();
 }
 
 void IGraphics::DeleteControls() {

@@ -80,6 +80,9 @@ class IGraphics : public IEditorLink {
 
   // Control list (GUI thread).
   int AddControl(IControl* control);
+  // Insert the editor's background at index 0; every other control moves up one index.
+  void AddBackgroundBitmap(int resourceId, const char* fileName);
+  void AddBackgroundFill(const IColor* colour);
   void SetKeyHandlerControl(IControl* control);
   void HideControlsOfParam(int paramIdx, bool hide);
   void GrayControlsOfParam(int paramIdx, bool gray);
@@ -186,6 +189,7 @@ class IGraphics : public IEditorLink {
 
  private:
   void ApplyParamValue(int paramIdx, double normalized);
+  void InsertBackground(IControl* control);
   void SetPaintArea(const IRECT& area);
   void PaintExact();
   void PaintBackgroundAndAll();

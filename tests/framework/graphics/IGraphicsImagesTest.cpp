@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "framework/graphics/IBitmapCache.h"
+#include "framework/graphics/IBitmapControl.h"
 #include "platform/raster/RasterBitmap.h"
 #include "tests/framework/graphics/PaintRig.h"
 
@@ -16,6 +19,7 @@ namespace {
 constexpr int kStackedId = 9100;
 constexpr int kSharedId = 9101;
 constexpr int kMissingId = 9102;
+constexpr int kBackgroundId = 9103;
 
 class ImageFolder : public ::testing::Test {
  protected:
@@ -144,4 +148,42 @@ TEST(BitmapCache, DerivedBitmapsAreRegisteredAndDroppable) {
   rig.mEditor.DropBitmap(&source);  // never cached: nothing happens
   rig.mEditor.DropBitmap(&resampled);
   EXPECT_FALSE(IBitmapCache::Instance().Drop(resampled.mPixels));
+}
+
+TEST_F(ImageFolder, BackgroundBitmapGoesBelowEveryControl) {
+  PaintRig rig;
+  rig.mEditor.SetImageFolder(mFolder.Path());
+  SolidControl* a = rig.AddSolid(IRECT(0, 0, 5, 5));
+  SolidControl* b = rig.AddSolid(IRECT(5, 0, 9, 5));
+  SolidControl* c = rig.AddSolid(IRECT(0, 5, 5, 9));
+  rig.mEditor.AddBackgroundBitmap(kBackgroundId, "strip.png");
+  ASSERT_EQ(rig.mEditor.NControls(), 4);
+  EXPECT_EQ(rig.mEditor.GetControl(1), a);
+  EXPECT_EQ(rig.mEditor.GetControl(2), b);
+  EXPECT_EQ(rig.mEditor.GetControl(3), c);
+  const IControl* background = rig.mEditor.GetControl(0);
+  EXPECT_EQ(background->mArea, IRECT(0, 0, 10, 32));  // the whole image as one frame
+  EXPECT_EQ(background->mBoundParam, -1);
+  EXPECT_EQ(background->mComposite.mMode, kBlendCopy);
+  rig.TickUntilClean();
+  EXPECT_EQ(FrameAt(rig.mEditor.Screen(), 9, 20), 3);  // the strip's third band, shown as it is
+}
+
+TEST(BitmapControl, FrameFollowsTheValue) {
+  const auto strip = SyntheticImages::MakeFilmstrip(2, 2, 100, false);
+  const IImageStrip hundred = SyntheticImages::StripOf(strip.get(), 100, false);
+  IImageStrip single = hundred;
+  single.mFrames = 1;
+  struct Case {
+    const IImageStrip* image;
+    double value;
+    int frame;
+  };
+  const Case cases[] = {{&hundred, 0.5, 51},  {&hundred, 1.0, 100}, {&hundred, 0.0, 1}, {&hundred, 7.0, 100},
+                        {&hundred, -3.0, 1},  {&hundred, std::nan(""), 1}, {&single, 0.7, 1}};
+  for (const Case& c : cases) {
+    IBitmapControl control(nullptr, 0, 0, -1, c.image, kBlendAlpha);
+    control.mNormValue = c.value;
+    EXPECT_EQ(control.FrameForValue(), c.frame) << c.value;
+  }
 }

@@ -133,6 +133,18 @@ TEST_F(PaintCycle, DrawingStaysInsideThePaintArea) {
   EXPECT_EQ(mEditor.ReadPixel(10, 20), IColor(255, 200, 0, 0));
 }
 
+TEST_F(PaintCycle, BackgroundFillCoversTheEditor) {
+  SolidControl* front = AddSolid(IRECT(10, 10, 20, 20));
+  const IColor teal(255, 0, 128, 128);
+  mEditor.AddBackgroundFill(&teal);
+  ASSERT_EQ(mEditor.GetControl(1), front);
+  EXPECT_EQ(mEditor.GetControl(0)->mArea, IRECT(0, 0, kWidth, kHeight));
+  Settle();
+  EXPECT_EQ(mEditor.ReadPixel(0, 0), teal);
+  EXPECT_EQ(mEditor.ReadPixel(kWidth - 1, kHeight - 1), teal);
+  EXPECT_EQ(mEditor.ReadPixel(15, 15), front->mColour);
+}
+
 TEST_F(PaintCycle, LooseModeWithDirtyBackgroundPaintsEveryVisibleControlOnce) {
   SolidControl* background = AddSolid(IRECT(0, 0, kWidth, kHeight));
   SolidControl* a = AddSolid(IRECT(10, 10, 20, 20));

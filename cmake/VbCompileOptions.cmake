@@ -3,6 +3,11 @@
 # The signal path is specified down to the order of floating-point operations, so results must be
 # reproducible bit for bit: no contraction into fused multiply-adds and never -ffast-math.
 add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12's SLP vectoriser drops a double -> float -> double rounding when two such values travel round a
+  # loop as a pair, which breaks the single-precision roundings the settings and filters depend on.
+  add_compile_options(-fno-tree-slp-vectorize)
+endif()
 if(VB_WERROR)
   add_compile_options(-Werror)
 endif()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/filters/DesignSpec.h"
+#include "dsp/filters/PoleDesignParameters.h"
 #include "dsp/filters/Layout.h"
 
 namespace Dsp {

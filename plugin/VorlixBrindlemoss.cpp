@@ -80,7 +80,7 @@ void VorlixBrindlemoss::ParamChanged(int paramIdx, int) {
       mInputFollower.mPeakHold = 0;
       mAutoInputGain = GetParam(kAutoInputGain)->mPlainValue >= 0.5;
       mInputGain = GetParam(kInputGain)->DecibelsToGain();
-      if (IGraphics* editor = Editor()) {
+      if (IGraphics* editor = BoundEditor()) {
         editor->PushValueToControl(mInputGainControl, GetParam(kInputGain)->ToNormalized());
       }
       break;
@@ -88,7 +88,7 @@ void VorlixBrindlemoss::ParamChanged(int paramIdx, int) {
       mOutputFollower.mPeakHold = 0;
       mAutoOutputGain = GetParam(kAutoOutputGain)->mPlainValue >= 0.5;
       mOutputGain = GetParam(kOutputGain)->DecibelsToGain();
-      if (IGraphics* editor = Editor()) {
+      if (IGraphics* editor = BoundEditor()) {
         editor->PushValueToControl(mOutputGainControl, GetParam(kOutputGain)->ToNormalized());
       }
       break;
@@ -143,4 +143,4 @@ bool VorlixBrindlemoss::SetMaxBlockFrames(int frames) {
   return PluginFormatBase::SetMaxBlockFrames(frames);
 }
 
-IGraphics* VorlixBrindlemoss::Editor() { return IGraphics::FromPlug(this); }
+IGraphics* VorlixBrindlemoss::BoundEditor() { return IGraphics::FromPlug(this); }

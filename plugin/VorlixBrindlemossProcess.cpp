@@ -146,7 +146,7 @@ void VorlixBrindlemoss::ApplyAutoGain(int paramIdx, double peakHold, double curr
   IParam* param = GetParam(paramIdx);
   param->SetFromNormalized(param->NormalizePlain(dB));
   ParamChanged(paramIdx, kSourceEdit);
-  if (IGraphics* editor = Editor()) {
+  if (IGraphics* editor = BoundEditor()) {
     editor->RefreshAllControls();
     editor->PushValueToControl(gainControl, param->NormalizePlain(dB));
   }
@@ -158,5 +158,5 @@ void VorlixBrindlemoss::ApplyAutoGain(int paramIdx, double peakHold, double curr
 }
 
 void VorlixBrindlemoss::ShowLevel(int meterControl, double level) {
-  if (IGraphics* editor = Editor()) editor->PushValueToControl(meterControl, MeterPositionFromLevel(level));
+  if (IGraphics* editor = BoundEditor()) editor->PushValueToControl(meterControl, MeterPositionFromLevel(level));
 }

@@ -109,6 +109,7 @@ class IPtr {
   }
   T* get() const { return mPtr; }
   T* operator->() const { return mPtr; }
+  T& operator*() const { return *mPtr; }
   explicit operator bool() const { return mPtr != nullptr; }
 
  private:

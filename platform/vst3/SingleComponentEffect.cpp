@@ -49,11 +49,14 @@ tresult PLUGIN_API SingleComponentEffect::setBusArrangements(SpeakerArrangement*
                                                              SpeakerArrangement* outputs, int32 numOuts) {
   if (numIns != audioInputs.size() || numOuts != audioOutputs.size()) return kResultFalse;
   if ((numIns > 0 && !inputs) || (numOuts > 0 && !outputs)) return kInvalidArgument;
-  for (int32 i = 0; i < numIns; ++i)
-    if (audioInputs.audioBusAt(i)->getArrangement() != inputs[i]) return kResultFalse;
-  for (int32 i = 0; i < numOuts; ++i)
-    if (audioOutputs.audioBusAt(i)->getArrangement() != outputs[i]) return kResultFalse;
-  return kResultTrue;
+  const auto matches = [](const BusList& buses, const SpeakerArrangement* wanted, int32 count) {
+    for (int32 i = 0; i < count; ++i) {
+      const AudioBus* bus = buses.audioBusAt(i);
+      if (!bus || bus->getArrangement() != wanted[i]) return false;
+    }
+    return true;
+  };
+  return matches(audioInputs, inputs, numIns) && matches(audioOutputs, outputs, numOuts) ? kResultTrue : kResultFalse;
 }
 
 tresult PLUGIN_API SingleComponentEffect::getBusArrangement(BusDirection dir, int32 index, SpeakerArrangement& arr) {

@@ -8,6 +8,7 @@
 #include "tools/vst3host/WavFile.h"
 
 #include <cstring>
+#include <exception>
 #include <memory>
 
 namespace vst3host {
@@ -210,8 +211,14 @@ int runProcess(const std::vector<std::string>& args, std::ostream& out, std::ost
 }  // namespace
 
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() == 2 && args[0] == "info") return runInfo(args[1], out, err);
-  if (!args.empty() && args[0] == "process") return runProcess(args, out, err);
+  try {
+    if (args.size() == 2 && args[0] == "info") return runInfo(args[1], out, err);
+    if (!args.empty() && args[0] == "process") return runProcess(args, out, err);
+  } catch (const std::exception& failure) {
+    // For example a file whose header claims more audio than memory can hold.
+    err << "failed: " << failure.what() << "\n";
+    return 1;
+  }
   err << kUsage << "\n";
   return 2;
 }

@@ -1,5 +1,7 @@
 #include "tools/vst3host/ComponentHandler.h"
 
+#include <new>
+
 namespace vst3host {
 
 using namespace Steinberg;
@@ -48,7 +50,11 @@ void ComponentHandler::clear() {
 
 tresult ComponentHandler::record(const EditRecord& entry) {
   std::lock_guard<std::mutex> guard(mLock);
-  mRecords.push_back(entry);
+  try {
+    mRecords.push_back(entry);
+  } catch (const std::bad_alloc&) {
+    return kOutOfMemory;
+  }
   return kResultOk;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/vst3host/EventList.h"
 
+#include <new>
+
 namespace vst3host {
 
 using namespace Steinberg;
@@ -11,7 +13,11 @@ tresult PLUGIN_API EventList::getEvent(int32 index, Vst::Event& e) {
 }
 
 tresult PLUGIN_API EventList::addEvent(Vst::Event& e) {
-  mEvents.push_back(e);
+  try {
+    mEvents.push_back(e);
+  } catch (const std::bad_alloc&) {
+    return kOutOfMemory;
+  }
   return kResultTrue;
 }
 

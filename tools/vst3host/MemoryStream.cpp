@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace vst3host {
 
@@ -23,7 +24,11 @@ tresult PLUGIN_API MemoryStream::write(void* buffer, int32 numBytes, int32* numB
   if (numBytesWritten) *numBytesWritten = 0;
   if (numBytes < 0 || (numBytes > 0 && !buffer)) return kInvalidArgument;
   const size_t count = static_cast<size_t>(numBytes);
-  if (mPosition + count > mBytes.size()) mBytes.resize(mPosition + count);
+  try {
+    if (mPosition + count > mBytes.size()) mBytes.resize(mPosition + count);
+  } catch (const std::bad_alloc&) {
+    return kOutOfMemory;
+  }
   if (count > 0) std::memcpy(mBytes.data() + mPosition, buffer, count);
   mPosition += count;
   if (numBytesWritten) *numBytesWritten = numBytes;
@@ -56,7 +61,11 @@ tresult PLUGIN_API MemoryStream::getStreamSize(int64& size) {
 
 tresult PLUGIN_API MemoryStream::setStreamSize(int64 size) {
   if (size < 0) return kInvalidArgument;
-  mBytes.resize(static_cast<size_t>(size));
+  try {
+    mBytes.resize(static_cast<size_t>(size));
+  } catch (const std::bad_alloc&) {
+    return kOutOfMemory;
+  }
   mPosition = std::min(mPosition, mBytes.size());
   return kResultOk;
 }

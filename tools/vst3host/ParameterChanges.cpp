@@ -1,5 +1,7 @@
 #include "tools/vst3host/ParameterChanges.h"
 
+#include <new>
+
 namespace vst3host {
 
 using namespace Steinberg;
@@ -14,7 +16,11 @@ tresult PLUGIN_API ParamValueQueue::getPoint(int32 index, int32& sampleOffset, P
 }
 
 tresult PLUGIN_API ParamValueQueue::addPoint(int32 sampleOffset, ParamValue value, int32& index) {
-  mPoints.push_back(Point{sampleOffset, value});
+  try {
+    mPoints.push_back(Point{sampleOffset, value});
+  } catch (const std::bad_alloc&) {
+    return kOutOfMemory;
+  }
   index = getPointCount() - 1;
   return kResultTrue;
 }
@@ -41,7 +47,12 @@ Vst::IParamValueQueue* PLUGIN_API ParameterChanges::addParameterData(const Param
       return mQueues[static_cast<size_t>(i)].get();
     }
   }
-  if (static_cast<size_t>(mUsed) == mQueues.size()) mQueues.push_back(IPtr<ParamValueQueue>::adopt(new ParamValueQueue(id)));
+  try {
+    if (static_cast<size_t>(mUsed) == mQueues.size())
+      mQueues.push_back(IPtr<ParamValueQueue>::adopt(new ParamValueQueue(id)));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   ParamValueQueue* queue = mQueues[static_cast<size_t>(mUsed)].get();
   queue->reset(id);
   index = mUsed++;
@@ -56,7 +67,7 @@ tresult PLUGIN_API ParameterChanges::queryInterface(const TUID _iid, void** obj)
 void ParameterChanges::addChange(ParamID id, ParamValue value, int32 sampleOffset) {
   int32 index = 0;
   int32 pointIndex = 0;
-  addParameterData(id, index)->addPoint(sampleOffset, value, pointIndex);
+  if (Vst::IParamValueQueue* queue = addParameterData(id, index)) queue->addPoint(sampleOffset, value, pointIndex);
 }
 
 }  // namespace vst3host

@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#ifndef S_ISDIR
+#define S_ISDIR(mode) (((mode) & S_IFMT) == S_IFDIR)
+#endif
+
 namespace vst3host {
 
 namespace {

@@ -82,14 +82,14 @@ TEST(RenderText, FontsAreSharedByHeightAngleStyleAndExactFace) {
 
 TEST(RenderText, MissingFontFailsAndDrawsNothing) {
   PaintRig rig;
-  IText turned;
-  turned.mAngle = 45;  // the platform gives no turned fonts
+  IText huge;
+  huge.mFontHeight = 100000;  // no platform font is made this large
   IRECT area(0, 0, 50, 20);
-  EXPECT_EQ(rig.mEditor.FindOrCreateFont(&turned), nullptr);
-  EXPECT_FALSE(rig.mEditor.RenderText(&turned, "text", &area, false));
-  EXPECT_FALSE(rig.mEditor.RenderText(&turned, "text", &area, true));
+  EXPECT_EQ(rig.mEditor.FindOrCreateFont(&huge), nullptr);
+  EXPECT_FALSE(rig.mEditor.RenderText(&huge, "text", &area, false));
+  EXPECT_FALSE(rig.mEditor.RenderText(&huge, "text", &area, true));
   EXPECT_EQ(area, IRECT(0, 0, 50, 20));
-  EXPECT_EQ(turned.mFontCache, nullptr);
+  EXPECT_EQ(huge.mFontCache, nullptr);
 }
 
 TEST(RenderText, ColourAlphaBelowOpaqueWeightsTheText) {

@@ -86,7 +86,7 @@ TEST_F(InstanceCreationTest, ConcurrentCreationsConstructOneAfterTheOther) {
   std::vector<std::thread> threads;
   std::vector<int> failures(kThreads, 0);
   for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([this, t, &failures] {
+    threads.emplace_back([t, &failures] {
       // Each thread takes the module's factory for itself, as separate hosts would.
       IPtr<IPluginFactory> own = IPtr<IPluginFactory>::adopt(GetPluginFactory());
       for (int i = 0; i < kPerThread; ++i) {

@@ -1,0 +1,96 @@
+// The product driven by a host through the loaded bundle: what the host is told about automatic gains,
+// and robustness at every track type, sample rate and block size.
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "tests/plugin/ProductBundle.h"
+
+namespace {
+
+using vst3host::EditRecord;
+
+constexpr Steinberg::Vst::ParamID kInputGainId = 0;
+
+class BundleHostTest : public ProductBundleTest {
+ protected:
+  // Automatic input gain on, four seconds of DC at 0.5 on both channels.
+  static std::unique_ptr<vst3host::PluginInstance> RunAutoInputGain(const std::string& hostName) {
+    auto instance = Instance(22050, 512, {{"Auto Input Gain", 1}}, hostName);
+    if (!instance) return nullptr;
+    std::vector<double> left(4 * 22050, 0.5), right = left;
+    Process(*instance, left, right, 512);
+    return instance;
+  }
+};
+
+TEST_F(BundleHostTest, OnlyAHostNamedLogicReceivesTheAutomaticGainEdits) {
+  // The held peak settles at 0.5; -18 dBFS asks for 20 log10(0.125893 / 0.5) dB.
+  const double settledDb = 20 * std::log10(0.125893 / 0.5);
+  for (const char* host : {"Logic Pro X", "Cubase", "REAPER", "Ardour"}) {
+    auto instance = RunAutoInputGain(host);
+    ASSERT_TRUE(instance);
+    const double expected = instance->controller()->plainParamToNormalized(kInputGainId, settledDb);
+    EXPECT_NEAR(expected, instance->controller()->getParamNormalized(kInputGainId), 1e-9) << host;
+    int performed = 0;
+    double lastValue = -1;
+    for (const EditRecord& record : instance->handler().records()) {
+      if (record.kind != EditRecord::Kind::kPerform) continue;
+      EXPECT_EQ(kInputGainId, record.id);
+      ++performed;
+      lastValue = record.value;
+    }
+    if (std::string(host) == "Logic Pro X") {
+      EXPECT_GT(performed, 0);
+      EXPECT_NEAR(expected, lastValue, 1e-9);
+    } else {
+      EXPECT_EQ(0, performed) << host;
+    }
+  }
+}
+
+std::vector<double> Noise(size_t frames, unsigned seed) {
+  std::mt19937 generator(seed);
+  std::uniform_real_distribution<double> uniform(-0.8, 0.8);
+  std::vector<double> samples(frames);
+  for (double& sample : samples) sample = uniform(generator);
+  return samples;
+}
+
+// A burst of NaN and infinite samples followed by clean audio: the output is finite throughout and
+// equals that of an instance that heard silence in the burst's place, so it is clean from the next
+// block on (and already within the burst's own block).
+TEST_F(BundleHostTest, EveryTypeRateAndBlockSizeOutlastsNonFiniteBursts) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  for (double rate : {22050.0, 32000.0, 44100.0, 48000.0, 96000.0, 192000.0}) {
+    for (int type = 0; type < 14; ++type) {
+      for (int block : {1, 64, 512, 4096}) {
+        const size_t frames = std::max<size_t>(2048, 3 * static_cast<size_t>(block));
+        const size_t burst = frames / 3;
+        std::vector<double> left = Noise(frames, type), right = Noise(frames, type + 100);
+        std::vector<double> quietLeft = left, quietRight = right;
+        for (size_t i = burst; i < burst + 16 && i < frames; ++i) {
+          left[i] = i % 2 ? kNaN : kInf;
+          right[i] = i % 3 ? -kInf : kNaN;
+          quietLeft[i] = quietRight[i] = 0;
+        }
+        const std::vector<std::pair<const char*, double>> settings = {{"Track Type", type}, {"Effect Amount", 100}};
+        auto instance = Instance(rate, block, settings);
+        auto reference = Instance(rate, block, settings);
+        ASSERT_TRUE(instance && reference);
+        Process(*instance, left, right, block);
+        Process(*reference, quietLeft, quietRight, block);
+        SCOPED_TRACE(testing::Message() << "type " << type << " at " << rate << " Hz in blocks of " << block);
+        for (size_t i = 0; i < frames; ++i) {
+          ASSERT_TRUE(std::isfinite(left[i]) && std::isfinite(right[i])) << "frame " << i;
+        }
+        ASSERT_EQ(quietLeft, left);
+        ASSERT_EQ(quietRight, right);
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -60,6 +60,10 @@ void IGraphics::CreateDrawSurfaces() {
   if (!mSurface) mSurface = new RasterSysBitmap(mEditorWidth, mEditorHeight);
   if (!mScratch) mScratch = new RasterMemBitmap(0, 0, 4);
   ReserveValueSlots();
+  // Binding pushes every parameter's value just before this, on the thread that builds the
+  // plug-in: applying them now makes them the controls' reset values, whatever the host changes
+  // before the editor is first opened.
+  ApplyPendingValues();
 }
 
 void IGraphics::DeleteSurfaces() {

@@ -29,7 +29,6 @@ class BoundEditor : public ::testing::Test {
     mEditor->AddControl(mChoice);
     mPlug.BindGraphics(mEditor);
     mEditor->OpenEditorView(nullptr);
-    mEditor->ApplyPendingValues();
   }
 
   HeadlessPlug mPlug;
@@ -48,6 +47,16 @@ TEST_F(BoundEditor, BindingGivesEveryControlItsParametersValue) {
   EXPECT_DOUBLE_EQ(mChoice->mNormValue, 0.5);
   ASSERT_NE(mEditor->Surface(), nullptr);
   EXPECT_EQ(mEditor->Surface()->Width(), 100);
+}
+
+TEST_F(BoundEditor, ResetValueIsTheValueAtBindingWhateverCameBeforeOpening) {
+  mEditor->CloseEditorView();
+  mEditor->PushParamValueToControls(0, 0.8, true);  // a host change while the editor is closed
+  mEditor->OpenEditorView(nullptr);
+  EXPECT_TRUE(mEditor->Tick());
+  EXPECT_DOUBLE_EQ(mKnob->mNormValue, 0.8);
+  mKnob->OnDoubleClick(20, 20, nullptr);
+  EXPECT_DOUBLE_EQ(mKnob->mNormValue, 0.5);
 }
 
 TEST_F(BoundEditor, UserChangesReportClampedValues) {

@@ -161,9 +161,10 @@ int runInfo(const std::string& bundle, std::ostream& out, std::ostream& err) {
     ParameterInfo info{};
     if (instance->controller()->getParameterInfo(i, info) != kResultOk) continue;
     char title[128], units[128], value[128];
-    String128 valueText;
-    instance->controller()->getParamStringByValue(info.id, instance->controller()->getParamNormalized(info.id),
-                                                  valueText);
+    String128 valueText{};
+    const ParamValue normalized = instance->controller()->getParamNormalized(info.id);
+    if (instance->controller()->getParamStringByValue(info.id, normalized, valueText) != kResultOk)
+      copyAsciiToString16(std::to_string(normalized).c_str(), valueText, 128);
     copyString16ToAscii(info.title, title, sizeof title);
     copyString16ToAscii(info.units, units, sizeof units);
     copyString16ToAscii(valueText, value, sizeof value);

@@ -9,6 +9,7 @@
 #include <complex>
 #include <vector>
 
+#include "dsp/filters/CpuFeatureFlags.h"
 #include "tests/dsp/ChannelStripHarness.h"
 
 namespace {
@@ -129,6 +130,13 @@ TEST_P(AnalogEqResponse, SettledChainEqualsTheProductOfItsStagesForEveryTrackTyp
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, AnalogEqResponse, ::testing::Values(44100, 96000));
+
+TEST(AnalogEqResponse, TwoChannelVectorPathGivesTheSameResponse) {
+  CpuFeatureFlags withSse3;
+  withSse3.mHasSSE3 = true;
+  ScopedCpuFeatureFlags vectorPath(withSse3);
+  for (int type = 0; type < channel_strip::kTrackTypeCount; ++type) ExpectSettledResponse({type, 1.0, 48000});
+}
 
 TEST(AnalogEqResponse, BandsSwitchedOffByTheAmountDropOut) {
   ExpectSettledResponse({5, 0.0, 48000});   // only peak 1 left on

@@ -38,9 +38,8 @@ class CompressorFrame {
   // The factor by which the rate-dependent coefficients see the rate.
   int EffectiveRateFactor() const { return mOversamplingOn ? mOversamplingFactor : 1; }
 
-  double RightChannelGain(double gain) const {
-    return mAnalogueOn && mChannelMismatch ? gain + mRightGainOffset : gain;
-  }
+  // Added to the right channel's gain; adding 0 leaves every gain as it is.
+  double RightGainOffsetInUse() const { return mAnalogueOn && mChannelMismatch ? mRightGainOffset : 0; }
 
   // The block frame around a model's gain computer, compress(buffer, frames).
   template <class Compress>

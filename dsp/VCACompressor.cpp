@@ -37,21 +37,30 @@ void VCACompressor::ProcessBlock(double* interleaved, int n) {
 }
 
 void VCACompressor::CompressBlock(double* interleaved, int n) {
+  // The detector state lives in locals for the block: the buffer may alias members as far as the
+  // compiler knows, and reloading them every frame would lengthen the recursion.
+  const double rightOffset = RightGainOffsetInUse();
+  double gain = mGain;
+  double meanSquare = mMeanSquare;
+  double envelope = mEnvelope;
   for (int i = 0; i < n; ++i) {
     const double left = interleaved[2 * i];
     const double right = interleaved[2 * i + 1];
-    interleaved[2 * i] = mGain * left;
-    interleaved[2 * i + 1] = RightChannelGain(mGain) * right;
+    interleaved[2 * i] = gain * left;
+    interleaved[2 * i + 1] = (gain + rightOffset) * right;
 
     const double x = std::fabs((left + right) * 0.5);
-    mMeanSquare = (1 - mRmsCoef) * (x * x) + mRmsCoef * mMeanSquare;
-    const double level = std::sqrt(mMeanSquare);
-    const double c = level > mEnvelope ? mAttackCoef : mReleaseCoef;
-    mEnvelope = (1 - c) * level + mEnvelope * c;
-    double over = mEnvelope - mThreshold;
+    meanSquare = (1 - mRmsCoef) * (x * x) + mRmsCoef * meanSquare;
+    const double level = std::sqrt(meanSquare);
+    const double c = level > envelope ? mAttackCoef : mReleaseCoef;
+    envelope = (1 - c) * level + envelope * c;
+    double over = envelope - mThreshold;
     if (over <= 0) over = 0;
     // With no threshold and no level the law is 0/0; no level means no reduction.
     const double span = over + mThreshold;
-    mGain = span == 0 ? 1.0 : (over / mRatio + mThreshold) / span;
+    gain = span == 0 ? 1.0 : (over / mRatio + mThreshold) / span;
   }
+  mGain = gain;
+  mMeanSquare = meanSquare;
+  mEnvelope = envelope;
 }

@@ -39,17 +39,24 @@ void VintageFETCompressor::ProcessBlock(double* interleaved, int n) {
 }
 
 void VintageFETCompressor::CompressBlock(double* interleaved, int n) {
+  // The detector state lives in locals for the block: the buffer may alias members as far as the
+  // compiler knows, and reloading them every frame would lengthen the feedback path.
   const double k = mLevel * mDetectorGain * 400;
+  const double rightOffset = RightGainOffsetInUse();
+  double gain = mGain;
+  double envelope = mEnvelope;
   for (int i = 0; i < n; ++i) {
-    const double left = mGain * interleaved[2 * i];
-    const double right = RightChannelGain(mGain) * interleaved[2 * i + 1];
+    const double left = gain * interleaved[2 * i];
+    const double right = (gain + rightOffset) * interleaved[2 * i + 1];
     interleaved[2 * i] = left;
     interleaved[2 * i + 1] = right;
 
     double d = std::fabs((right + left) * k);
     if (d < kGateLevel) d = 0;
-    const double c = d > mEnvelope ? mAttackCoef : mReleaseCoef;
-    mEnvelope = (1 - c) * d + c * mEnvelope;
-    mGain = 1 - SaturationCurve(2 * (mEnvelope * mEnvelope));
+    const double c = d > envelope ? mAttackCoef : mReleaseCoef;
+    envelope = (1 - c) * d + c * envelope;
+    gain = 1 - SaturationCurve(2 * (envelope * envelope));
   }
+  mGain = gain;
+  mEnvelope = envelope;
 }

@@ -42,9 +42,10 @@ void VintageOptoCompressor::ProcessBlock(double* interleaved, int n) {
 
 void VintageOptoCompressor::CompressBlock(double* interleaved, int n) {
   mDetectorScale = mLevel * 450;
+  const double rightOffset = RightGainOffsetInUse();
   for (int i = 0; i < n; ++i) {
     const double left = mGain * interleaved[2 * i];
-    const double right = RightChannelGain(mGain) * interleaved[2 * i + 1];
+    const double right = (mGain + rightOffset) * interleaved[2 * i + 1];
     interleaved[2 * i] = left;
     interleaved[2 * i + 1] = right;
 

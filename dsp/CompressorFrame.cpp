@@ -21,11 +21,11 @@ void CompressorFrame::PrepareOversampling(double rate) {
   mOversamplingFactor = 2;
   mUpsampler.SetPassThrough();
   mDownsampler.SetPassThrough();
-  Dsp::DesignSpec spec{};
-  spec.mDesignRate = 1;
-  spec.mDesignCutoff = 20000 / (mOversamplingFactor * rate);
-  spec.mDesignOrder = 6;
-  mUpsampler.DesignFromSpec(spec);
-  spec.mDesignOrder = 4;
-  mDownsampler.DesignFromSpec(spec);
+  Dsp::DesignSpec params{};
+  params.mDesignRate = 1;
+  params.mDesignCutoff = 20000 / (mOversamplingFactor * rate);
+  params.mDesignOrder = 6;
+  mUpsampler.DesignFromSpec(params);
+  params.mDesignOrder = 4;
+  mDownsampler.DesignFromSpec(params);
 }

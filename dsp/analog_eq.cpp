@@ -11,11 +11,11 @@ constexpr double kHighShelfSlope = 0.5;
 
 template <class PoleFilter>
 void DesignPoleFilter(PoleFilter& filter, int order, double cutoff) {
-  Dsp::DesignSpec spec{};
-  spec.mDesignOrder = order;
-  spec.mDesignRate = 1;
-  spec.mDesignCutoff = cutoff;
-  filter.DesignFromSpec(spec);
+  Dsp::DesignSpec params{};
+  params.mDesignOrder = order;
+  params.mDesignRate = 1;
+  params.mDesignCutoff = cutoff;
+  filter.DesignFromSpec(params);
 }
 
 void RunPeak(Dsp::BiquadPeak<2>& peak, SmoothedSetting<3>& smoothed, const SmoothedSetting<3>::Targets& targets,

@@ -5,12 +5,12 @@ void saturator::SetChannelMismatch(bool on) { mChannelMismatch = on; }
 void saturator::PrepareForRate(int /*rate*/, double drive, double /*mode*/, double toleranceLeft,
                                double toleranceRight) {
   mBandLimit.SetPassThrough();
-  Dsp::DesignSpec spec{};
-  spec.mDesignOrder = 4;
-  spec.mDesignRate = 1;
-  spec.mDesignCutoff = 0.064;
-  spec.mDesignRippleDb = 0.5;
-  mBandLimit.DesignFromSpec(spec);
+  Dsp::DesignSpec params{};
+  params.mDesignOrder = 4;
+  params.mDesignRate = 1;
+  params.mDesignCutoff = 0.064;
+  params.mDesignRippleDb = 0.5;
+  mBandLimit.DesignFromSpec(params);
   mDrive = drive;
   mToleranceLeft = toleranceLeft;
   mToleranceRight = toleranceRight;

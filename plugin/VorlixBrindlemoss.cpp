@@ -69,32 +69,31 @@ void VorlixBrindlemoss::ParamChanged(int paramIdx, int) {
       break;
     case kEffectAmount:
       mEffectAmount = GetParam(kEffectAmount)->ToNormalized();
-      ApplyTrackType();
-      mOutputFollower.mPeakHold = 0;
-      break;
+      [[fallthrough]];
     case kTrackType:
       ApplyTrackType();
+      // A new sound: Auto Output Gain measures afresh.
       mOutputFollower.mPeakHold = 0;
       break;
     case kAutoInputGain:
-      mInputFollower.mPeakHold = 0;
-      mAutoInputGain = GetParam(kAutoInputGain)->mPlainValue >= 0.5;
-      mInputGain = GetParam(kInputGain)->DecibelsToGain();
-      if (IGraphics* editor = BoundEditor()) {
-        editor->PushValueToControl(mInputGainControl, GetParam(kInputGain)->ToNormalized());
-      }
+      TakeAutoGainSwitch(kAutoInputGain, kInputGain, mInputFollower, mAutoInputGain, mInputGain, mInputGainControl);
       break;
     case kAutoOutputGain:
-      mOutputFollower.mPeakHold = 0;
-      mAutoOutputGain = GetParam(kAutoOutputGain)->mPlainValue >= 0.5;
-      mOutputGain = GetParam(kOutputGain)->DecibelsToGain();
-      if (IGraphics* editor = BoundEditor()) {
-        editor->PushValueToControl(mOutputGainControl, GetParam(kOutputGain)->ToNormalized());
-      }
+      TakeAutoGainSwitch(kAutoOutputGain, kOutputGain, mOutputFollower, mAutoOutputGain, mOutputGain,
+                         mOutputGainControl);
       break;
     default:
       break;
   }
+}
+
+// Switching an automatic gain makes it measure afresh from the next block.
+void VorlixBrindlemoss::TakeAutoGainSwitch(int switchIdx, int gainIdx, LevelFollower& follower, bool& on,
+                                           double& gain, int gainControl) {
+  follower.mPeakHold = 0;
+  on = GetParam(switchIdx)->mPlainValue >= 0.5;
+  gain = GetParam(gainIdx)->DecibelsToGain();
+  if (IGraphics* editor = BoundEditor()) editor->PushValueToControl(gainControl, GetParam(gainIdx)->ToNormalized());
 }
 
 void VorlixBrindlemoss::Reinitialize() {

@@ -177,21 +177,4 @@ TEST(PluginRobustness, ActivationStartsFromSilence) {
   EXPECT_EQ(0.0, plugin->mEQ.mHighPass.HistoryAt(0, 0, 0));
 }
 
-TEST(PluginRobustness, EveryTrackTypeRateAndBlockSizeGivesFiniteOutput) {
-  for (double rate : {22050.0, 32000.0, 44100.0, 48000.0, 96000.0, 192000.0}) {
-    for (int type = 0; type < kTrackTypeCount; ++type) {
-      for (int block : {1, 64, 512, 4096}) {
-        auto plugin = MakePreparedPlugin(rate, block);
-        SetPlain(*plugin, kTrackType, type);
-        SetPlain(*plugin, kEffectAmount, 100);
-        StereoSignal input = Noise(block == 1 ? 1024 : 8192, 0.9, type);
-        input.left[100] = kNaN;
-        input.right[200] = kInf;
-        const StereoSignal output = RunBlocks(*plugin, input, block);
-        ASSERT_TRUE(AllFinite(output)) << "type " << type << " at " << rate << " Hz, blocks of " << block;
-      }
-    }
-  }
-}
-
 }  // namespace

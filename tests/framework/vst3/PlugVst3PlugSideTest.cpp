@@ -10,6 +10,7 @@
 #include "tools/vst3host/ComponentHandler.h"
 #include "tools/vst3host/EventList.h"
 #include "tools/vst3host/HostApplication.h"
+#include "tools/vst3host/MemoryStream.h"
 #include "tools/vst3host/ParameterChanges.h"
 
 #include <gtest/gtest.h>
@@ -293,6 +294,28 @@ TEST(PlugVst3GroupsAndMidiTest, GroupsBecomeUnitsAndMidiControllersBecomeParamet
   EXPECT_EQ(plug->mReceived[1].ChannelNumber(), 2);
   EXPECT_EQ(plug->mReceived[2].Kind(), kMidiNoteOff);
   EXPECT_EQ(plug->mReceived[2].Key(), 61);
+  plug->terminate();
+}
+
+// Ardour restores state while no editor exists; a plug-in may have no editor at all.
+TEST(PlugVst3GroupsAndMidiTest, WithoutAnEditorStateWorksAndViewsRefuse) {
+  IPtr<GroupedMidiPlug> plug = IPtr<GroupedMidiPlug>::adopt(new GroupedMidiPlug());
+  ASSERT_EQ(plug->initialize(nullptr), kResultOk);
+  IPtr<vst3host::MemoryStream> stream = IPtr<vst3host::MemoryStream>::adopt(new vst3host::MemoryStream());
+  ASSERT_EQ(plug->getState(stream.get()), kResultOk);
+  EXPECT_EQ(stream->bytes().size(), 4 * sizeof(double) + 4);
+  stream->rewind();
+  EXPECT_EQ(plug->setState(stream.get()), kResultOk);
+
+  IPtr<IPlugView> view = IPtr<IPlugView>::adopt(plug->createView("editor"));
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->isPlatformTypeSupported(IPlugVST3View::PlatformType()), kResultFalse);
+  TestParentWindow window;
+  EXPECT_NE(view->attached(&window, IPlugVST3View::PlatformType()), kResultOk);
+  ViewRect size{};
+  EXPECT_NE(view->getSize(&size), kResultOk);
+  EXPECT_EQ(view->removed(), kResultOk);
+  EXPECT_EQ(window.mOpenAttempts, 0);
   plug->terminate();
 }
 

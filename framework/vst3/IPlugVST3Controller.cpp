@@ -2,8 +2,6 @@
 // the transport read-outs from the last block's process context.
 #include "framework/vst3/IPlugVST3.h"
 
-#include "platform/vst3/TextConversion.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -39,13 +37,10 @@ ParamValue PLUGIN_API IPlugVST3::plainParamToNormalized(ParamID id, ParamValue p
   return param ? param->NormalizePlain(plain) : plain;
 }
 
+// The registered parameter object shows the value as the parameter does; other ids have no text here.
 tresult PLUGIN_API IPlugVST3::getParamStringByValue(ParamID id, ParamValue normalized, String128 text) {
-  const IParam* param = ParamOfId(*this, id);
-  if (!param || !text) return kResultFalse;
-  char shown[IParam::kTextRoom];
-  param->FormatValue(normalized, true, shown, sizeof shown, true);
-  copyAsciiToString16(shown, text, 128);
-  return kResultOk;
+  if (!ParamOfId(*this, id)) return kResultFalse;
+  return EditController::getParamStringByValue(id, normalized, text);
 }
 
 tresult PLUGIN_API IPlugVST3::getMidiControllerAssignment(int32, int16, CtrlNumber controller, ParamID& id) {

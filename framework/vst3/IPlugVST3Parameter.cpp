@@ -18,7 +18,7 @@ IPlugVST3Parameter::IPlugVST3Parameter(const IParam& param, ParamID id, int32 st
 }
 
 void IPlugVST3Parameter::toString(ParamValue normalized, String128 string) const {
-  char text[128];
+  char text[IParam::kTextRoom];
   mParam.FormatValue(normalized, true, text, sizeof text, true);
   copyAsciiToString16(text, string, 128);
 }

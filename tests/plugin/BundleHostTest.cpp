@@ -1,5 +1,5 @@
 // The product driven by a host through the loaded bundle: what the host is told about automatic gains,
-// and robustness at every track type, sample rate and block size.
+// state saved and restored, and robustness at every track type, sample rate and block size.
 
 #include <cmath>
 #include <limits>
@@ -57,6 +57,30 @@ std::vector<double> Noise(size_t frames, unsigned seed) {
   for (double& sample : samples) sample = uniform(generator);
   return samples;
 }
+
+// The host saves a configured instance and restores it into a new one: the parameters come back and
+// the restored instance sounds exactly like the saved one.
+TEST_F(BundleHostTest, RestoredStateSoundsLikeTheSavedInstance) {
+  auto saved = Instance(44100, 256,
+                        {{"Track Type", 7}, {"Effect Amount", 80}, {"Input Gain", 3.3}, {"Output Gain", -2},
+                         {"Auto Output Gain", 1}});
+  auto restored = Instance(44100, 256);
+  ASSERT_TRUE(saved && restored);
+  std::vector<double> left(256, 0.0), right(256, 0.0);
+  Process(*saved, left, right, 256);
+  ASSERT_TRUE(restored->restoreState(saved->saveState()));
+  Process(*restored, left, right, 256);
+  for (Steinberg::Vst::ParamID id = 0; id < 6; ++id) {
+    EXPECT_EQ(saved->controller()->getParamNormalized(id), restored->controller()->getParamNormalized(id)) << id;
+  }
+  std::vector<double> savedLeft = Noise(44100, 1), savedRight = Noise(44100, 2);
+  std::vector<double> restoredLeft = savedLeft, restoredRight = savedRight;
+  Process(*saved, savedLeft, savedRight, 256);
+  Process(*restored, restoredLeft, restoredRight, 256);
+  EXPECT_EQ(savedLeft, restoredLeft);
+  EXPECT_EQ(savedRight, restoredRight);
+}
+
 
 // A burst of NaN and infinite samples followed by clean audio: the output is finite throughout and
 // equals that of an instance that heard silence in the burst's place, so it is clean from the next

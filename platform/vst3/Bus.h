@@ -19,8 +19,6 @@ class Bus {
   virtual ~Bus() = default;
 
   const std::u16string& getName() const { return mName; }
-  BusType getBusType() const { return mBusType; }
-  int32 getFlags() const { return mFlags; }
   bool isActive() const { return mActive; }
   void setActive(bool active) { mActive = active; }
 
@@ -62,10 +60,6 @@ class EventBus : public Bus {
 
 class BusList {
  public:
-  BusList(MediaType type, BusDirection direction) : mType(type), mDirection(direction) {}
-
-  MediaType getType() const { return mType; }
-  BusDirection getDirection() const { return mDirection; }
   int32 size() const { return static_cast<int32>(mBuses.size()); }
   // Null when the index is out of range.
   Bus* at(int32 index) const;
@@ -75,11 +69,8 @@ class BusList {
   Bus* append(std::unique_ptr<Bus> bus);
   // False when the index is out of range; later buses move up by one.
   bool remove(int32 index);
-  void clear() { mBuses.clear(); }
 
  private:
-  MediaType mType;
-  BusDirection mDirection;
   std::vector<std::unique_ptr<Bus>> mBuses;
 };
 

@@ -43,8 +43,6 @@ class CPluginFactory : public IPluginFactory3 {
   tresult PLUGIN_API getClassInfoUnicode(int32 index, PClassInfoW* info) override;
   tresult PLUGIN_API setHostContext(FUnknown* context) override;
 
-  FUnknown* getHostContext() const { return mHostContext; }
-
  private:
   struct ClassEntry {
     PClassInfo2 info;

@@ -30,11 +30,7 @@ class CPluginView : public FObject, public IPlugView {
   uint32 PLUGIN_API addRef() override { return FObject::addRef(); }
   uint32 PLUGIN_API release() override { return FObject::release(); }
 
-  const ViewRect& getRect() const { return rect; }
-  void setRect(const ViewRect& newRect) { rect = newRect; }
   bool isAttached() const { return systemWindow != nullptr; }
-  void* getSystemWindow() const { return systemWindow; }
-  IPlugFrame* getFrame() const { return plugFrame; }
 
  protected:
   ViewRect rect{0, 0, 0, 0};

@@ -30,9 +30,6 @@ class ComponentBase : public FObject, public IConnectionPoint {
   bool isA(const char* name) const override { return isTypeOf(name, true); }
   bool isTypeOf(const char* name, bool askBaseClass = true) const override;
 
-  FUnknown* getHostContext() const { return mHostContext; }
-  IConnectionPoint* getPeer() const { return mPeer; }
-
  private:
   bool mInitialized = false;
   FUnknown* mHostContext = nullptr;  // one reference held while initialised

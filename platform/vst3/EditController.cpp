@@ -70,9 +70,8 @@ tresult PLUGIN_API EditController::setComponentHandler(IComponentHandler* handle
 IPlugView* PLUGIN_API EditController::createView(FIDString) { return nullptr; }
 
 tresult PLUGIN_API EditController::setKnobMode(KnobMode mode) {
-  if (mode < kCircularMode || mode > kLinearMode) return kResultFalse;
-  mKnobMode = mode;
-  return kResultTrue;
+  // Knob gestures belong to the editor, which follows its own mode whatever the host prefers.
+  return mode >= kCircularMode && mode <= kLinearMode ? kResultTrue : kResultFalse;
 }
 
 tresult PLUGIN_API EditController::openHelp(TBool) { return kResultFalse; }

@@ -45,7 +45,6 @@ class EditController : public ComponentBase, public IEditController, public IEdi
   virtual tresult PLUGIN_API endEdit(ParamID id);
 
   IComponentHandler* getComponentHandler() const { return mComponentHandler.get(); }
-  KnobMode getKnobMode() const { return mKnobMode; }
 
   tresult PLUGIN_API queryInterface(const TUID _iid, void** obj) override;
   uint32 PLUGIN_API addRef() override { return FObject::addRef(); }
@@ -60,7 +59,6 @@ class EditController : public ComponentBase, public IEditController, public IEdi
 
  private:
   IPtr<IComponentHandler> mComponentHandler;
-  KnobMode mKnobMode = kCircularMode;
 };
 
 }  // namespace Vst

@@ -19,8 +19,6 @@ constexpr uint32 kInfiniteTail = 0xFFFFFFFF;
 // Sub-category texts for PClassInfo2::subCategories.
 namespace PlugType {
 constexpr const char8* kFx = "Fx";
-constexpr const char8* kFxEQ = "Fx|EQ";
-constexpr const char8* kFxDynamics = "Fx|Dynamics";
 }  // namespace PlugType
 
 constexpr const char8* kVstAudioEffectClass = "Audio Module Class";

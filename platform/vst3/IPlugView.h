@@ -15,9 +15,6 @@ struct ViewRect {
   int32 top;
   int32 right;
   int32 bottom;
-
-  int32 getWidth() const { return right - left; }
-  int32 getHeight() const { return bottom - top; }
 };
 static_assert(sizeof(ViewRect) == 16, "ViewRect layout");
 

@@ -20,15 +20,12 @@ class Parameter {
 
   const ParameterInfo& getInfo() const { return mInfo; }
   ParamID getId() const { return mInfo.id; }
-  UnitID getUnitID() const { return mInfo.unitId; }
-  void setUnitID(UnitID unitId) { mInfo.unitId = unitId; }
 
   ParamValue getNormalized() const { return mValueNormalized; }
   // Keeps the value within 0..1; a value that is not a number is refused.
   virtual bool setNormalized(ParamValue normalized);
 
   // Decimals shown by toString.
-  int32 getPrecision() const { return mPrecision; }
   void setPrecision(int32 precision);
 
   // The plain value as a number, unless a subclass names its values.
@@ -57,9 +54,6 @@ class RangeParameter : public Parameter {
                  ParamValue defaultPlain, int32 stepCount = 0, int32 flags = ParameterInfo::kCanAutomate,
                  UnitID unitId = kRootUnitId, const TChar* shortTitle = nullptr);
 
-  ParamValue getMin() const { return mMinPlain; }
-  ParamValue getMax() const { return mMaxPlain; }
-
   ParamValue toPlain(ParamValue normalized) const override;
   ParamValue toNormalized(ParamValue plain) const override;
 
@@ -76,7 +70,6 @@ class StringListParameter : public Parameter {
 
   // Each entry adds one step; the plain value of an entry is its index.
   void appendString(const TChar* string);
-  int32 getEntryCount() const { return static_cast<int32>(mEntries.size()); }
 
   void toString(ParamValue normalized, String128 string) const override;
   bool fromString(const TChar* string, ParamValue& normalized) const override;

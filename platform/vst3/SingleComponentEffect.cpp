@@ -106,10 +106,6 @@ EventBus* SingleComponentEffect::addEventInput(const TChar* name, int32 channels
   return static_cast<EventBus*>(eventInputs.append(std::make_unique<EventBus>(name, type, flags, channels)));
 }
 
-EventBus* SingleComponentEffect::addEventOutput(const TChar* name, int32 channels, BusType type, int32 flags) {
-  return static_cast<EventBus*>(eventOutputs.append(std::make_unique<EventBus>(name, type, flags, channels)));
-}
-
 BusList* SingleComponentEffect::getBusList(MediaType type, BusDirection dir) {
   if (dir != kInput && dir != kOutput) return nullptr;
   if (type == kAudio) return dir == kInput ? &audioInputs : &audioOutputs;

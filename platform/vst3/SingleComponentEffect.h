@@ -59,18 +59,16 @@ class SingleComponentEffect : public EditController, public IAudioProcessor {
                            int32 flags = BusInfo::kDefaultActive);
   EventBus* addEventInput(const TChar* name, int32 channels = 16, BusType type = kMain,
                           int32 flags = BusInfo::kDefaultActive);
-  EventBus* addEventOutput(const TChar* name, int32 channels = 16, BusType type = kMain,
-                           int32 flags = BusInfo::kDefaultActive);
 
   // Null for a media type or direction that does not exist.
   BusList* getBusList(MediaType type, BusDirection dir);
   const ProcessSetup& getProcessSetup() const { return processSetup; }
 
  protected:
-  BusList audioInputs{kAudio, kInput};
-  BusList audioOutputs{kAudio, kOutput};
-  BusList eventInputs{kEvent, kInput};
-  BusList eventOutputs{kEvent, kOutput};
+  BusList audioInputs;
+  BusList audioOutputs;
+  BusList eventInputs;
+  BusList eventOutputs;
   ProcessSetup processSetup{kRealtime, kSample32, 1024, 44100.0};
 
  private:

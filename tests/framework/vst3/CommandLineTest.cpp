@@ -30,8 +30,11 @@ CommandResult run(const std::vector<std::string>& args) {
 class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    input = ::testing::TempDir() + "/vst3host_in.wav";
-    output = ::testing::TempDir() + "/vst3host_out.wav";
+    // CTest runs the cases of this suite in parallel processes, so each case has files of its own.
+    const std::string prefix = ::testing::TempDir() + "/vst3host_" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    input = prefix + "_in.wav";
+    output = prefix + "_out.wav";
     AudioData audio;
     audio.sampleRate = 44100;
     audio.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
@@ -76,7 +79,7 @@ TEST_F(CommandLineTest, InfoListsTheFactoryClassAndParameters) {
 }
 
 TEST_F(CommandLineTest, BadInputGivesOneLineAndANonZeroExit) {
-  const std::string notAudio = ::testing::TempDir() + "/vst3host_not_audio.wav";
+  const std::string notAudio = input + ".txt";
   std::ofstream(notAudio) << "not a sound file";
   struct Case {
     std::vector<std::string> args;

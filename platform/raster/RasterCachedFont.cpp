@@ -1,6 +1,7 @@
 #include "platform/raster/RasterCachedFont.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/raster/RasterBlend.h"
@@ -40,13 +41,14 @@ void ForEachGlyph(const char* text, int length, Visit visit) {
 
 }  // namespace
 
-// The box a line of text needs: the cell (pen advance by ascent plus descent) joined with the ink
-// of every glyph, so that nothing drawn falls outside what measuring reports.
+// The box a line of text needs: its cell (the pen path widened by ascent and descent) joined with
+// the ink of every glyph, so that nothing drawn falls outside what measuring reports; and where in
+// that box the pen starts.
 struct RasterCachedFont::Layout {
   int width = 0;
   int height = 0;
   int originX = 0;
-  int baseline = 0;
+  int originY = 0;
 };
 
 RasterCachedFont::~RasterCachedFont() {
@@ -75,25 +77,36 @@ const RasterCachedFont::Glyph* RasterCachedFont::FindGlyph(char32_t codePoint) {
 }
 
 RasterCachedFont::Layout RasterCachedFont::Measure(const char* text, int length) {
-  const int ascent = mPlatformFont->Ascent();
-  int pen = 0;
-  int inkLeft = 0;
-  int inkRight = 0;
-  int inkTop = 0;
-  int inkBottom = ascent + mPlatformFont->Descent();
+  // Coordinates relative to the pen's start on the baseline, y down.
+  double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
+  auto include = [&](double x, double y) {
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+  };
+  int penX = 0;
+  int penY = 0;
   ForEachGlyph(text, length, [&](char32_t codePoint) {
     const Glyph* glyph = FindGlyph(codePoint);
     if (!glyph) return;
     if (glyph->width > 0 && glyph->height > 0) {
-      inkLeft = std::min(inkLeft, pen + glyph->left);
-      inkRight = std::max(inkRight, pen + glyph->left + glyph->width);
-      inkTop = std::min(inkTop, ascent - glyph->top);
-      inkBottom = std::max(inkBottom, ascent - glyph->top + glyph->height);
+      include(penX + glyph->left, penY - glyph->top);
+      include(penX + glyph->left + glyph->width, penY - glyph->top + glyph->height);
     }
-    pen += glyph->advance;
+    penX += glyph->advanceX;
+    penY += glyph->advanceY;
   });
-  inkRight = std::max(inkRight, pen);
-  return {inkRight - inkLeft, inkBottom - inkTop, -inkLeft, ascent - inkTop};
+  // The cell: from ascent above to descent below the baseline, along the whole pen path.
+  const double upX = -std::sin(mPlatformFont->Angle());
+  const double upY = -std::cos(mPlatformFont->Angle());
+  for (double along : {double(mPlatformFont->Ascent()), -double(mPlatformFont->Descent())}) {
+    include(along * upX, along * upY);
+    include(penX + along * upX, penY + along * upY);
+  }
+  const int left = int(std::floor(minX));
+  const int top = int(std::floor(minY));
+  return {int(std::ceil(maxX)) - left, int(std::ceil(maxY)) - top, -left, -top};
 }
 
 void RasterCachedFont::DrawGlyphs(RasterBitmap* dest, const char* text, int length, int left, int top,
@@ -101,12 +114,12 @@ void RasterCachedFont::DrawGlyphs(RasterBitmap* dest, const char* text, int leng
   const RasterBlender blender(1.0f, kRasterBlendCopy | kRasterBlendUseSourceAlpha);
   constexpr RasterPixel alphaMask = RasterPixel(0xFF) << kRasterLayout.alphaShift;
   const RasterPixel colour = useColourAlpha ? mTextColour : (mTextColour | alphaMask);
-  int pen = left + layout.originX;
-  const int baseline = top + layout.baseline;
+  int penX = left + layout.originX;
+  int penY = top + layout.originY;
   ForEachGlyph(text, length, [&](char32_t codePoint) {
     const Glyph* glyph = FindGlyph(codePoint);
     if (!glyph) return;
-    const RasterRect ink{pen + glyph->left, baseline - glyph->top, glyph->width, glyph->height};
+    const RasterRect ink{penX + glyph->left, penY - glyph->top, glyph->width, glyph->height};
     const RasterRect visible = RasterRect::Intersect(ink, clip);
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
       RasterPixel* row = dest->Row(y);
@@ -116,7 +129,8 @@ void RasterCachedFont::DrawGlyphs(RasterBitmap* dest, const char* text, int leng
         if (c) row[x] = blender.Combine(row[x], colour, c + (c >> 7));
       }
     }
-    pen += glyph->advance;
+    penX += glyph->advanceX;
+    penY += glyph->advanceY;
   });
 }
 

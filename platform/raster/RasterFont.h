@@ -12,7 +12,7 @@
 struct RasterFontRequest {
   /// Positive: cell height in pixels (ascent plus descent); negative: em size; 0: a 12-pixel cell.
   int height = 0;
-  /// Text angle in tenths of a degree. Only 0 is supported: other angles give no font.
+  /// Angle of the text's baseline in tenths of a degree, counterclockwise.
   int escapement = 0;
   /// 100..900; 600 and above select a bold face.
   int weight = 400;

@@ -16,6 +16,7 @@ namespace {
 constexpr int kMaxFontHeight = 2048;
 constexpr int kDefaultCellHeight = 12;
 constexpr int kWin32NonAntialiasedQuality = 3;
+constexpr double kPi = 3.141592653589793;
 
 struct FaceFile {
   std::string path;
@@ -75,10 +76,23 @@ bool SizeFace(FT_Face face, int height, int* ascent, int* descent) {
   return true;
 }
 
+// Turns the glyphs by the text's angle, after the slant fontconfig asks for when it gives an
+// upright face for an italic request.
+void SetGlyphTransform(FT_Face face, double angle, const FaceFile& file) {
+  if (angle == 0.0 && !file.hasMatrix) return;
+  const FcMatrix slant = file.hasMatrix ? file.matrix : FcMatrix{1.0, 0.0, 0.0, 1.0};
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
+  auto fixed = [](double v) { return FT_Fixed(std::lround(v * 0x10000)); };
+  FT_Matrix turn{fixed(c * slant.xx - s * slant.yx), fixed(c * slant.xy - s * slant.yy),
+                 fixed(s * slant.xx + c * slant.yx), fixed(s * slant.xy + c * slant.yy)};
+  FT_Set_Transform(face, &turn, nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<RasterPlatformFont> RasterCreatePlatformFont(const RasterFontRequest& request) {
-  if (!request.faceName || request.escapement != 0) return nullptr;
+  if (!request.faceName) return nullptr;
   if (request.height < -kMaxFontHeight || request.height > kMaxFontHeight) return nullptr;
   std::lock_guard<std::recursive_mutex> lock(RasterFontMutex());
   FaceFile file;
@@ -89,12 +103,8 @@ std::unique_ptr<RasterPlatformFont> RasterCreatePlatformFont(const RasterFontReq
   if (FT_New_Face(library, file.path.c_str(), file.index, &face) != 0) return nullptr;
   font->mFace = face;
   if (!SizeFace(face, request.height, &font->mAscent, &font->mDescent)) return nullptr;
-  if (file.hasMatrix) {
-    // fontconfig slants an upright face when no italic one is installed.
-    FT_Matrix slant{FT_Fixed(file.matrix.xx * 0x10000), FT_Fixed(file.matrix.xy * 0x10000),
-                    FT_Fixed(file.matrix.yx * 0x10000), FT_Fixed(file.matrix.yy * 0x10000)};
-    FT_Set_Transform(face, &slant, nullptr);
-  }
+  font->mAngle = (request.escapement % 3600) * kPi / 1800.0;
+  SetGlyphTransform(face, font->mAngle, file);
   font->mEmbolden = file.embolden;
   font->mMono = request.quality == kWin32NonAntialiasedQuality;
   return font;
@@ -118,7 +128,9 @@ bool RasterPlatformFont::RenderGlyph(char32_t codePoint, Glyph* out) {
   out->top = slot->bitmap_top;
   out->width = int(bitmap.width);
   out->height = int(bitmap.rows);
-  out->advance = int((slot->advance.x + 32) >> 6);
+  // FreeType's y grows upwards, the screen's downwards.
+  out->advanceX = int((slot->advance.x + 32) >> 6);
+  out->advanceY = -int((slot->advance.y + 32) >> 6);
   out->coverage.assign(size_t(out->width) * out->height, 0);
   const int pitch = bitmap.pitch;
   for (int y = 0; y < out->height; ++y) {

@@ -10,13 +10,15 @@ struct FT_FaceRec_;
 class RasterPlatformFont {
  public:
   /// A rendered glyph: coverage 0..255, width x height, row by row, placed relative to the pen
-  /// at the baseline (left: pixels right of the pen, top: pixels above the baseline).
+  /// (left: pixels right of the pen, top: pixels above it). The pen then moves by (advanceX,
+  /// advanceY) in screen pixels (y down), along the text's angle.
   struct Glyph {
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
-    int advance = 0;
+    int advanceX = 0;
+    int advanceY = 0;
     std::vector<unsigned char> coverage;
   };
 
@@ -27,6 +29,8 @@ class RasterPlatformFont {
   /// Pixels above and below the baseline; together the cell height.
   int Ascent() const { return mAscent; }
   int Descent() const { return mDescent; }
+  /// Angle of the baseline in radians, counterclockwise on screen.
+  double Angle() const { return mAngle; }
   /// Renders one Unicode code point (the face's missing-glyph shape when it has none). Call with
   /// RasterFontMutex held. False when FreeType fails.
   bool RenderGlyph(char32_t codePoint, Glyph* out);
@@ -40,4 +44,5 @@ class RasterPlatformFont {
   bool mEmbolden = false;
   int mAscent = 0;
   int mDescent = 0;
+  double mAngle = 0.0;
 };

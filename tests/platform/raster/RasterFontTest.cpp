@@ -65,9 +65,6 @@ TEST(RasterPlatformFont, UnservableRequestsGiveNull) {
   request.faceName = nullptr;
   EXPECT_EQ(RasterCreatePlatformFont(request), nullptr);
   request.faceName = "Arial";
-  request.escapement = 900;
-  EXPECT_EQ(RasterCreatePlatformFont(request), nullptr);
-  request.escapement = 0;
   for (int height : {1 << 20, INT_MIN}) {
     request.height = height;
     EXPECT_EQ(RasterCreatePlatformFont(request), nullptr);
@@ -160,6 +157,39 @@ TEST(RasterCachedFont, ItalicSlantsTheStrokes) {
   }
   // An upright l is a bar a few pixels wide; the slanted one leans over several more columns.
   EXPECT_GE(inks[1].w, inks[0].w + 3);
+}
+
+TEST(RasterCachedFont, TurnedTextStaysInItsMeasuredBox) {
+  auto upright = MakeFont(14);
+  ASSERT_NE(upright, nullptr);
+  const RasterTextBox flat = Measure(*upright, "Generic", {}, 0);
+  for (int escapement : {900, 450, -300}) {
+    SCOPED_TRACE(escapement);
+    RasterFontRequest request;
+    request.height = 14;
+    request.escapement = escapement;
+    request.faceName = "Arial";
+    RasterCachedFont font;
+    font.SetPlatformFont(RasterCreatePlatformFont(request));
+    font.SetTextColour(kBlack);
+    const RasterTextBox measured = Measure(font, "Generic", {}, 0);
+    if (escapement == 900) {  // reads upwards: the upright box turned on its side
+      EXPECT_NEAR(measured.bottom, flat.right, 2);
+      EXPECT_NEAR(measured.right, flat.bottom, 2);
+    }
+    RasterMemBitmap bitmap(120, 120);
+    Fill(bitmap, kWhite);
+    RasterTextBox box{10, 10, 110, 110};
+    font.DrawText(&bitmap, "Generic", -1, &box, kRasterTextCentre | kRasterTextVCentre);
+    const RasterRect ink = InkBounds(bitmap, kWhite);
+    ASSERT_FALSE(ink.IsEmpty());
+    const int left = 60 - measured.right / 2;
+    const int top = 60 - measured.bottom / 2;
+    EXPECT_GE(ink.x, left - 1);
+    EXPECT_GE(ink.y, top - 1);
+    EXPECT_LE(ink.x + ink.w, left + measured.right + 1);
+    EXPECT_LE(ink.y + ink.h, top + measured.bottom + 1);
+  }
 }
 
 TEST(RasterCachedFont, QualityChoosesMonoOrGreyEdges) {

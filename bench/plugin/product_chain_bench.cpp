@@ -1,9 +1,12 @@
 // The whole product chain as a host runs it: the bundle loaded through GetPluginFactory, one instance,
 // stereo 48 kHz, 32-bit buffers handed to the VST 3 process call block after block. Three track types,
 // one per compressor model, at Effect Amount 100 %; 512- and 64-frame blocks. Reports stereo frames per
-// second (items_per_second).
+// second (items_per_second). The chain is run for a second first, so that the EQ has settled on its
+// targets and the timed blocks are the steady state; only those are instrumented under callgrind
+// (instructions_per_frame.sh).
 
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <cmath>
 #include <memory>
@@ -72,17 +75,23 @@ void BM_ProductChain(benchmark::State& state, int trackType) {
   float* inputs[2] = {left.data(), right.data()};
   float* outputs[2] = {outLeft.data(), outRight.data()};
   size_t position = 0;
-  for (auto _ : state) {
+  auto processNextBlock = [&] {
     std::copy(source.begin() + position, source.begin() + position + block, left.begin());
     std::copy(source.begin() + position, source.begin() + position + block, right.begin());
     position = (position + block) % source.size();
-    if (!instance->process(inputs, outputs, block)) {
+    return instance->process(inputs, outputs, block);
+  };
+  for (size_t warmUp = 0; warmUp < source.size(); warmUp += block) processNextBlock();
+  CALLGRIND_START_INSTRUMENTATION;
+  for (auto _ : state) {
+    if (!processNextBlock()) {
       state.SkipWithError("process failed");
-      return;
+      break;
     }
     benchmark::DoNotOptimize(outLeft.data());
     benchmark::DoNotOptimize(outRight.data());
   }
+  CALLGRIND_STOP_INSTRUMENTATION;
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * block);
 }
 

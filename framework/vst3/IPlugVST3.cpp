@@ -20,7 +20,7 @@ IPlugVST3::IPlugVST3(int nParams, const char* channelIoText, int nPresets, const
                      int latency, bool takesMidi, bool usesChunks, bool isInstrument, int sidechainChannels)
     : IPlugBase(nParams, channelIoText, nPresets, pluginName, productName, makerName, versionWord, pluginCode,
                 makerCode, latency, takesMidi, usesChunks, isInstrument, kApiVST3),
-      mSidechainChannels(sidechainChannels) {
+      mSidechainChannels(std::max(sidechainChannels, 0)) {
   MarkInputsConnected(0, NInChannels(), true);
   MarkOutputsConnected(0, NOutChannels(), true);
   InstallLatencyLine();

@@ -23,12 +23,6 @@ bool IsUsableSampleRate(double rate) { return rate >= 1 && rate <= INT_MAX; }
 void VorlixBrindlemoss::BuildPlugin() {
   DefineParameters();
   CapturePresets("-", 1);
-  // The gains stay 0, silence, until the adapter announces the parameters.
-  mCompressorModel = kModelVCA;
-  mEffectAmount = 0;
-  mOutputGain = 0;
-  mInputGain = 0;
-  mAutoInputGain = mAutoOutputGain = false;
 
   mEQ.mChannelMismatch = true;
   mEQ.mAnalogueOn = false;
@@ -41,7 +35,6 @@ void VorlixBrindlemoss::BuildPlugin() {
   mFET.SetOversampling(false);
   mOpto.SetOversampling(false);
 
-  mInputFollower.mPeakHold = mOutputFollower.mPeakHold = LevelFollower::kPreparedPeakHold;
   mStereo.assign(2 * static_cast<size_t>(kInitialScratchFrames), 0.0);
 }
 

@@ -49,8 +49,9 @@ class VorlixBrindlemoss : public PluginFormatBase {
   // outside the types changes nothing.
   void ApplyTrackType();
 
-  double mInputGain = 0;   // linear
-  double mOutputGain = 0;  // linear
+  // Linear; 0 (silence) until the adapter announces the parameters.
+  double mInputGain = 0;
+  double mOutputGain = 0;
   double mEffectAmount = 0;  // 0..1
   analog_eq mEQ;
   VCACompressor mVCA;

@@ -166,6 +166,18 @@ TEST(PluginRobustness, AnOverflowInsideTheChainIsForgottenAfterOneBlock) {
   }
 }
 
+// Hosts may set up any rate from 1 Hz to 10 MHz; filters designed beyond their Nyquist frequency must
+// not leave the instance sounding NaN.
+TEST(PluginRobustness, ExtremeSampleRatesGiveFiniteOutput) {
+  for (double rate : {1.0, 7.5, 1000.0, 1e7}) {
+    for (int type : {0, 6, 7, 12}) {
+      auto plugin = MakePreparedPlugin(rate, 512);
+      SetPlain(*plugin, kTrackType, type);
+      EXPECT_TRUE(AllFinite(RunBlocks(*plugin, Noise(4096, 0.5, 7), 512))) << rate << " Hz, type " << type;
+    }
+  }
+}
+
 TEST(PluginRobustness, ActivationStartsFromSilence) {
   auto plugin = MakePreparedPlugin(48000);
   RunBlocks(*plugin, Noise(4096, 0.8, 6), 512);

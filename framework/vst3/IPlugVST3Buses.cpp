@@ -18,6 +18,19 @@ struct Text16 {
   String128 text;
 };
 
+// Moves the bus at index 0 to the end of the list, keeping what the host set on it.
+void MoveFirstBusToEnd(BusList& list) {
+  const AudioBus* bus = list.audioBusAt(0);
+  if (!bus) return;
+  BusInfo info{};
+  bus->fillInfo(info);
+  auto moved = std::make_unique<AudioBus>(info.name, info.busType, static_cast<int32>(info.flags),
+                                          bus->getArrangement());
+  moved->setActive(bus->isActive());
+  list.remove(0);
+  list.append(std::move(moved));
+}
+
 }  // namespace
 
 SpeakerArrangement IPlugVST3::ArrangementForChannelCount(int channels) {
@@ -109,6 +122,8 @@ void IPlugVST3::ReplaceMainBusIfNeeded(BusList& list, int channels, const char* 
   list.remove(0);
   list.append(std::make_unique<AudioBus>(Text16(name).text, kMain, BusInfo::kDefaultActive,
                                          ArrangementForChannelCount(channels)));
+  // The main bus stays first: hosts hand over the buses' buffers in list order.
+  for (int32 i = 1; i < list.size(); ++i) MoveFirstBusToEnd(list);
 }
 
 tresult PLUGIN_API IPlugVST3::setBusArrangements(SpeakerArrangement* inputs, int32 numIns,

@@ -319,4 +319,79 @@ TEST(PlugVst3GroupsAndMidiTest, WithoutAnEditorStateWorksAndViewsRefuse) {
   plug->terminate();
 }
 
+// Main inputs on lanes 0 and 1, a side-chain on lanes 2 and 3; each output is its main input plus its
+// side-chain input.
+class SidechainPlug final : public IPlugVST3 {
+ public:
+  SidechainPlug() : IPlugVST3(0, "1-1 2-2 4-2", 1, "Keyed", "", "Tests", 0x10000, 3, 4, 0, false, false, false, 2) {
+    CapturePresets("Init", 1);
+  }
+  void ProcessBlockDouble(double** inputs, double** outputs, int frames) override {
+    for (int c = 0; c < 2; ++c)
+      for (int i = 0; i < frames; ++i) outputs[c][i] = inputs[c][i] + inputs[c + 2][i];
+  }
+};
+
+std::string BusName(IComponent& component, int32 index) {
+  BusInfo info{};
+  if (component.getBusInfo(kAudio, kInput, index, info) != kResultOk) return "none";
+  char name[128];
+  copyString16ToAscii(info.name, name, sizeof name);
+  return std::string(name) + "/" + std::to_string(info.channelCount) + "/" + std::to_string(info.busType);
+}
+
+TEST(PlugVst3SidechainTest, MainBusStaysFirstAndTheSidechainIsHeardWhileActive) {
+  IPtr<SidechainPlug> plug = IPtr<SidechainPlug>::adopt(new SidechainPlug());
+  ASSERT_EQ(plug->initialize(nullptr), kResultOk);
+  IPtr<IComponent> component = queryInterfaceOf<IComponent>(plug->unknownIdentity());
+  EXPECT_EQ(BusName(*component, 0), "Main Input/2/0");
+  EXPECT_EQ(BusName(*component, 1), "Aux Input/2/1");
+
+  SpeakerArrangement inputs[2] = {0x80000, 0x3};
+  SpeakerArrangement output = 0x80000;
+  ASSERT_EQ(plug->setBusArrangements(inputs, 2, &output, 1), kResultOk);
+  EXPECT_EQ(BusName(*component, 0), "Input/1/0");
+  EXPECT_EQ(BusName(*component, 1), "Aux Input/2/1");
+  inputs[0] = 0x3;
+  inputs[1] = 0x80000;
+  output = 0x3;
+  ASSERT_EQ(plug->setBusArrangements(inputs, 2, &output, 1), kResultOk);
+  EXPECT_EQ(BusName(*component, 0), "Input/2/0");
+  EXPECT_EQ(BusName(*component, 1), "Sidechain Input/1/1");
+  ASSERT_EQ(plug->setBusArrangements(inputs, 1, &output, 1), kResultFalse);
+
+  ProcessSetup setup{kRealtime, kSample64, 8, 44100};
+  ASSERT_EQ(plug->setupProcessing(setup), kResultOk);
+  std::vector<double> main(8, 1.0), key(8, 10.0), left(8), right(8);
+  double* mainPtrs[2] = {main.data(), main.data()};
+  double* keyPtrs[1] = {key.data()};
+  double* outPtrs[2] = {left.data(), right.data()};
+  AudioBusBuffers ins[2] = {};
+  ins[0].numChannels = 2;
+  ins[0].channelBuffers64 = mainPtrs;
+  ins[1].numChannels = 1;
+  ins[1].channelBuffers64 = keyPtrs;
+  AudioBusBuffers out{};
+  out.numChannels = 2;
+  out.channelBuffers64 = outPtrs;
+  ProcessData data{};
+  data.symbolicSampleSize = kSample64;
+  data.numSamples = 8;
+  data.numInputs = 2;
+  data.numOutputs = 1;
+  data.inputs = ins;
+  data.outputs = &out;
+  // The side-chain bus is not active by default.
+  ASSERT_EQ(plug->process(data), kResultOk);
+  EXPECT_EQ(left[3], 1.0);
+  ASSERT_EQ(component->activateBus(kAudio, kInput, 1, true), kResultOk);
+  ASSERT_EQ(plug->process(data), kResultOk);
+  EXPECT_EQ(left[3], 11.0);
+  EXPECT_EQ(right[3], 1.0);
+  ASSERT_EQ(component->activateBus(kAudio, kInput, 1, false), kResultOk);
+  ASSERT_EQ(plug->process(data), kResultOk);
+  EXPECT_EQ(left[3], 1.0);
+  plug->terminate();
+}
+
 }  // namespace

@@ -16,11 +16,14 @@ constexpr double kLowestSampleRate = 1.0;
 constexpr double kHighestSampleRate = 1e7;
 constexpr int32 kLargestBlock = 1 << 20;
 
+bool KnownSampleSize(int32 symbolicSampleSize) {
+  return symbolicSampleSize == kSample32 || symbolicSampleSize == kSample64;
+}
+
 bool SetupIsUsable(const ProcessSetup& setup) {
   return std::isfinite(setup.sampleRate) && setup.sampleRate >= kLowestSampleRate &&
          setup.sampleRate <= kHighestSampleRate && setup.maxSamplesPerBlock >= 1 &&
-         setup.maxSamplesPerBlock <= kLargestBlock &&
-         (setup.symbolicSampleSize == kSample32 || setup.symbolicSampleSize == kSample64);
+         setup.maxSamplesPerBlock <= kLargestBlock && KnownSampleSize(setup.symbolicSampleSize);
 }
 
 }  // namespace
@@ -31,7 +34,7 @@ tresult PLUGIN_API IPlugVST3::setActive(TBool state) {
 }
 
 tresult PLUGIN_API IPlugVST3::canProcessSampleSize(int32 symbolicSampleSize) {
-  return symbolicSampleSize == kSample32 || symbolicSampleSize == kSample64 ? kResultTrue : kResultFalse;
+  return KnownSampleSize(symbolicSampleSize) ? kResultTrue : kResultFalse;
 }
 
 uint32 PLUGIN_API IPlugVST3::getLatencySamples() { return static_cast<uint32>(LatencySamples()); }
@@ -57,15 +60,17 @@ tresult PLUGIN_API IPlugVST3::process(ProcessData& data) {
   ApplyParameterChanges(data.inputParameterChanges);
   ReceiveMidiEvents(data.inputEvents);
 
-  const bool knownSampleSize = data.symbolicSampleSize == kSample32 || data.symbolicSampleSize == kSample64;
-  if (!knownSampleSize || data.numSamples <= 0) return kResultOk;
+  if (!KnownSampleSize(data.symbolicSampleSize) || data.numSamples <= 0) return kResultOk;
   if (!mProcessingSetUp) {
     SilenceOutputs(data);
     return kResultOk;
   }
   // Hosts may send more than the maximum they announced; the lanes hold only that many frames.
-  for (int first = 0; first < data.numSamples; first += MaxBlockFrames())
-    ProcessSlice(data, first, std::min(MaxBlockFrames(), data.numSamples - first));
+  for (int done = 0; done < data.numSamples;) {
+    const int frames = std::min(MaxBlockFrames(), data.numSamples - done);
+    ProcessSlice(data, done, frames);
+    done += frames;
+  }
   return kResultOk;
 }
 

@@ -82,6 +82,40 @@ TEST_F(BundleHostTest, RestoredStateSoundsLikeTheSavedInstance) {
 }
 
 
+// A host that switches a running instance from stereo to mono: the right input the plug-in no longer
+// has is silence, so the left output is the one a stereo instance gives with a silent right input.
+TEST_F(BundleHostTest, AfterASwitchToMonoTheRightInputIsSilence) {
+  std::vector<std::unique_ptr<vst3host::PluginInstance>> instances;
+  for (int i = 0; i < 2; ++i) instances.push_back(Instance(48000, 512, {{"Track Type", 1}, {"Effect Amount", 100}}));
+  ASSERT_TRUE(instances[0] && instances[1]);
+  std::string error;
+  const std::vector<double> noiseLeft = Noise(48000, 3), noiseRight = Noise(48000, 4);
+  std::vector<std::vector<float>> outputs;
+  for (int i = 0; i < 2; ++i) {
+    vst3host::PluginInstance& instance = *instances[i];
+    ASSERT_TRUE(instance.prepare(48000, 512, Steinberg::Vst::kSample32, 2, error)) << error;
+    std::vector<float> left(512), right(512), outLeft(512), outRight(512);
+    float* in[2] = {left.data(), right.data()};
+    float* out[2] = {outLeft.data(), outRight.data()};
+    for (size_t start = 0; start + 512 <= noiseLeft.size(); start += 512) {
+      std::copy(noiseLeft.begin() + start, noiseLeft.begin() + start + 512, left.begin());
+      std::copy(noiseRight.begin() + start, noiseRight.begin() + start + 512, right.begin());
+      ASSERT_TRUE(instance.process(in, out, 512));
+    }
+    // The first instance goes mono; the second stays stereo and hears silence on the right.
+    ASSERT_TRUE(instance.prepare(48000, 512, Steinberg::Vst::kSample32, i == 0 ? 1 : 2, error)) << error;
+    std::fill(right.begin(), right.end(), 0.0f);
+    std::vector<float> rendered;
+    for (size_t start = 0; start + 512 <= noiseLeft.size(); start += 512) {
+      std::copy(noiseLeft.begin() + start, noiseLeft.begin() + start + 512, left.begin());
+      ASSERT_TRUE(instance.process(in, out, 512));
+      rendered.insert(rendered.end(), outLeft.begin(), outLeft.end());
+    }
+    outputs.push_back(rendered);
+  }
+  EXPECT_EQ(outputs[1], outputs[0]);
+}
+
 // A burst of NaN and infinite samples followed by clean audio: the output is finite throughout and
 // equals that of an instance that heard silence in the burst's place, so it is clean from the next
 // block on (and already within the burst's own block).

@@ -144,8 +144,6 @@ class IPlugVST3 : public IPlugBase,
                     int channels, int first, int frames);
   void ConnectOutputs(const Steinberg::Vst::ProcessData& data, int first);
 
-  bool ReadWholeStream(Steinberg::IBStream* stream, IDataChunk* into, int size);
-
   Steinberg::int32 mSidechainChannels;
   bool mSidechainActive = false;
   bool mProcessingSetUp = false;

@@ -29,6 +29,19 @@ bool ValuesAreFinite(const IDataChunk& state, int count) {
   return true;
 }
 
+// Reads exactly size bytes; a stream that delivers fewer, or fails, gives false.
+bool ReadWholeStream(IBStream* stream, IDataChunk* into, int size) {
+  std::uint8_t buffer[256];
+  for (int remaining = size; remaining > 0;) {
+    const int32 wanted = remaining < static_cast<int>(sizeof buffer) ? remaining : static_cast<int>(sizeof buffer);
+    int32 got = 0;
+    if (stream->read(buffer, wanted, &got) != kResultOk || got <= 0 || got > wanted) return false;
+    if (!into->PutBytes(buffer, got)) return false;
+    remaining -= got;
+  }
+  return true;
+}
+
 }  // namespace
 
 tresult PLUGIN_API IPlugVST3::getState(IBStream* stream) {
@@ -39,18 +52,6 @@ tresult PLUGIN_API IPlugVST3::getState(IBStream* stream) {
   const std::int32_t bypass = mBypassOn ? 1 : 0;
   if (!WriteAll(stream, state.Data(), state.Size()) || !WriteAll(stream, &bypass, kBypassBytes)) return kResultFalse;
   return kResultOk;
-}
-
-bool IPlugVST3::ReadWholeStream(IBStream* stream, IDataChunk* into, int size) {
-  std::uint8_t buffer[256];
-  for (int remaining = size; remaining > 0;) {
-    const int32 wanted = remaining < static_cast<int>(sizeof buffer) ? remaining : static_cast<int>(sizeof buffer);
-    int32 got = 0;
-    if (stream->read(buffer, wanted, &got) != kResultOk || got <= 0 || got > wanted) return false;
-    if (!into->PutBytes(buffer, got)) return false;
-    remaining -= got;
-  }
-  return true;
 }
 
 tresult PLUGIN_API IPlugVST3::setState(IBStream* stream) {

@@ -11,22 +11,13 @@ using namespace Steinberg;
 using namespace Steinberg::Vst;
 using namespace vst3test;
 
-class PlugVst3ParametersTest : public ::testing::Test {
+class PlugVst3ParametersTest : public InstanceTest {
  protected:
-  void SetUp() override {
-    instance = NewInstance();
-    ASSERT_TRUE(instance);
-    controller = instance->controller();
-  }
-
   std::string Display(ParamID id, double normalized) {
     String128 text{};
     EXPECT_EQ(controller->getParamStringByValue(id, normalized, text), kResultOk);
     return Text8(text);
   }
-
-  std::unique_ptr<vst3host::PluginInstance> instance;
-  IEditController* controller = nullptr;
 };
 
 // A gain of -15..15 dB with taper power 2: normalized = ((dB + 15) / 30)^(1/2).

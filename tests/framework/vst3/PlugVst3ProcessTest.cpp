@@ -18,15 +18,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // dB to linear gain, independently of the framework's helper.
 double Gain(double dB) { return std::pow(10.0, dB / 20.0); }
 
-class PlugVst3ProcessTest : public ::testing::Test {
+class PlugVst3ProcessTest : public InstanceTest {
  protected:
-  void SetUp() override {
-    instance = NewInstance();
-    ASSERT_TRUE(instance);
-    processor = instance->processor();
-    controller = instance->controller();
-  }
-
   tresult Setup(int32 sampleSize, int32 maxBlock, double rate = 48000.0) {
     ProcessSetup setup{kRealtime, sampleSize, maxBlock, rate};
     return processor->setupProcessing(setup);
@@ -41,10 +34,6 @@ class PlugVst3ProcessTest : public ::testing::Test {
     EXPECT_EQ(processor->process(block.data), kResultOk);
     block.data.inputParameterChanges = nullptr;
   }
-
-  std::unique_ptr<vst3host::PluginInstance> instance;
-  IAudioProcessor* processor = nullptr;
-  IEditController* controller = nullptr;
 };
 
 template <class Sample>

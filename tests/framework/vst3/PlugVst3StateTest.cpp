@@ -45,12 +45,10 @@ class ShortStream : public FObject, public IBStream {
   int32 mRoom;
 };
 
-class PlugVst3StateTest : public ::testing::Test {
+class PlugVst3StateTest : public InstanceTest {
  protected:
   void SetUp() override {
-    instance = NewInstance();
-    ASSERT_TRUE(instance);
-    controller = instance->controller();
+    InstanceTest::SetUp();
     std::string error;
     ASSERT_TRUE(instance->prepare(48000, 64, kSample64, 2, error)) << error;
   }
@@ -69,9 +67,6 @@ class PlugVst3StateTest : public ::testing::Test {
     EXPECT_EQ(SaveState(controller, &bytes), kResultOk);
     return bytes;
   }
-
-  std::unique_ptr<vst3host::PluginInstance> instance;
-  IEditController* controller = nullptr;
 };
 
 TEST_F(PlugVst3StateTest, StateIsTheSixValuesThenTheBypassFlag) {

@@ -18,16 +18,9 @@ constexpr const char* kOwnType = kPlatformTypeHWND;
 constexpr const char* kOwnType = kPlatformTypeX11EmbedWindowID;
 #endif
 
-class PlugVst3ViewTest : public ::testing::Test {
+class PlugVst3ViewTest : public InstanceTest {
  protected:
-  void SetUp() override {
-    instance = NewInstance();
-    ASSERT_TRUE(instance);
-  }
-
   IPtr<IPlugView> NewView() { return IPtr<IPlugView>::adopt(instance->controller()->createView("editor")); }
-
-  std::unique_ptr<vst3host::PluginInstance> instance;
 };
 
 TEST_F(PlugVst3ViewTest, OnlyTheEditorNameMakesAView) {

@@ -26,6 +26,14 @@ std::unique_ptr<vst3host::PluginInstance> NewInstance() {
   return instance;
 }
 
+void InstanceTest::SetUp() {
+  instance = NewInstance();
+  ASSERT_TRUE(instance);
+  component = instance->component();
+  processor = instance->processor();
+  controller = instance->controller();
+}
+
 std::string Text8(const TChar* text) {
   char ascii[256];
   copyString16ToAscii(text, ascii, sizeof ascii);

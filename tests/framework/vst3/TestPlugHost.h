@@ -3,6 +3,7 @@
 // the host library would not send.
 #pragma once
 
+#include "platform/vst3/IAudioProcessor.h"
 #include "platform/vst3/IUnitInfo.h"
 #include "platform/vst3/TextConversion.h"
 #include "tools/vst3host/MemoryStream.h"
@@ -35,6 +36,17 @@ std::unique_ptr<vst3host::PluginInstance> NewInstance();
 
 std::string Text8(const Steinberg::TChar* text);
 std::u16string Text16(const char* text);
+
+// A fixture holding one new instance and its three interfaces.
+class InstanceTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+
+  std::unique_ptr<vst3host::PluginInstance> instance;
+  Steinberg::Vst::IComponent* component = nullptr;
+  Steinberg::Vst::IAudioProcessor* processor = nullptr;
+  Steinberg::Vst::IEditController* controller = nullptr;
+};
 
 // What getState writes, and the answer.
 Steinberg::tresult SaveState(Steinberg::Vst::IEditController* controller, std::vector<Steinberg::uint8>* bytes);

@@ -5,6 +5,8 @@
 #include "platform/vst3/IComponent.h"
 #include "platform/vst3/IEditController.h"
 #include "platform/vst3/IPlugView.h"
+#include "platform/vst3/IPluginFactory.h"
+#include "platform/vst3/IUnitInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +22,17 @@ R callSlot(void* object, int slot, Args... args) {
   return reinterpret_cast<Function>(table[slot])(object, args...);
 }
 
-class ComponentProbe : public IComponent {
+// The three FUnknown slots, answering 0, 1 and 2.
+template <class Interface>
+class SlotProbe : public Interface {
  public:
   tresult PLUGIN_API queryInterface(const TUID, void**) override { return 0; }
   uint32 PLUGIN_API addRef() override { return 1; }
   uint32 PLUGIN_API release() override { return 2; }
+};
+
+class ComponentProbe : public SlotProbe<IComponent> {
+ public:
   tresult PLUGIN_API initialize(FUnknown*) override { return 3; }
   tresult PLUGIN_API terminate() override { return 4; }
   tresult PLUGIN_API getControllerClassId(TUID) override { return 5; }
@@ -38,11 +46,8 @@ class ComponentProbe : public IComponent {
   tresult PLUGIN_API getState(IBStream*) override { return 13; }
 };
 
-class AudioProcessorProbe : public IAudioProcessor {
+class AudioProcessorProbe : public SlotProbe<IAudioProcessor> {
  public:
-  tresult PLUGIN_API queryInterface(const TUID, void**) override { return 0; }
-  uint32 PLUGIN_API addRef() override { return 1; }
-  uint32 PLUGIN_API release() override { return 2; }
   tresult PLUGIN_API setBusArrangements(SpeakerArrangement*, int32, SpeakerArrangement*, int32) override { return 3; }
   tresult PLUGIN_API getBusArrangement(BusDirection, int32, SpeakerArrangement&) override { return 4; }
   tresult PLUGIN_API canProcessSampleSize(int32) override { return 5; }
@@ -53,11 +58,8 @@ class AudioProcessorProbe : public IAudioProcessor {
   uint32 PLUGIN_API getTailSamples() override { return 10; }
 };
 
-class EditControllerProbe : public IEditController {
+class EditControllerProbe : public SlotProbe<IEditController> {
  public:
-  tresult PLUGIN_API queryInterface(const TUID, void**) override { return 0; }
-  uint32 PLUGIN_API addRef() override { return 1; }
-  uint32 PLUGIN_API release() override { return 2; }
   tresult PLUGIN_API initialize(FUnknown*) override { return 3; }
   tresult PLUGIN_API terminate() override { return 4; }
   tresult PLUGIN_API setComponentState(IBStream*) override { return 5; }
@@ -75,11 +77,8 @@ class EditControllerProbe : public IEditController {
   IPlugView* PLUGIN_API createView(FIDString) override { return reinterpret_cast<IPlugView*>(17); }
 };
 
-class PlugViewProbe : public IPlugView {
+class PlugViewProbe : public SlotProbe<IPlugView> {
  public:
-  tresult PLUGIN_API queryInterface(const TUID, void**) override { return 0; }
-  uint32 PLUGIN_API addRef() override { return 1; }
-  uint32 PLUGIN_API release() override { return 2; }
   tresult PLUGIN_API isPlatformTypeSupported(FIDString) override { return 3; }
   tresult PLUGIN_API attached(void*, FIDString) override { return 4; }
   tresult PLUGIN_API removed() override { return 5; }
@@ -92,6 +91,33 @@ class PlugViewProbe : public IPlugView {
   tresult PLUGIN_API setFrame(IPlugFrame*) override { return 12; }
   tresult PLUGIN_API canResize() override { return 13; }
   tresult PLUGIN_API checkSizeConstraint(ViewRect*) override { return 14; }
+};
+
+class UnitInfoProbe : public SlotProbe<IUnitInfo> {
+ public:
+  int32 PLUGIN_API getUnitCount() override { return 3; }
+  tresult PLUGIN_API getUnitInfo(int32, UnitInfo&) override { return 4; }
+  int32 PLUGIN_API getProgramListCount() override { return 5; }
+  tresult PLUGIN_API getProgramListInfo(int32, ProgramListInfo&) override { return 6; }
+  tresult PLUGIN_API getProgramName(ProgramListID, int32, String128) override { return 7; }
+  tresult PLUGIN_API getProgramInfo(ProgramListID, int32, CString, String128) override { return 8; }
+  tresult PLUGIN_API hasProgramPitchNames(ProgramListID, int32) override { return 9; }
+  tresult PLUGIN_API getProgramPitchName(ProgramListID, int32, int16, String128) override { return 10; }
+  UnitID PLUGIN_API getSelectedUnit() override { return 11; }
+  tresult PLUGIN_API selectUnit(UnitID) override { return 12; }
+  tresult PLUGIN_API getUnitByBus(MediaType, BusDirection, int32, int32, UnitID&) override { return 13; }
+  tresult PLUGIN_API setUnitProgramData(int32, int32, IBStream*) override { return 14; }
+};
+
+class PluginFactoryProbe : public SlotProbe<IPluginFactory3> {
+ public:
+  tresult PLUGIN_API getFactoryInfo(PFactoryInfo*) override { return 3; }
+  int32 PLUGIN_API countClasses() override { return 4; }
+  tresult PLUGIN_API getClassInfo(int32, PClassInfo*) override { return 5; }
+  tresult PLUGIN_API createInstance(FIDString, FIDString, void**) override { return 6; }
+  tresult PLUGIN_API getClassInfo2(int32, PClassInfo2*) override { return 7; }
+  tresult PLUGIN_API getClassInfoUnicode(int32, PClassInfoW*) override { return 8; }
+  tresult PLUGIN_API setHostContext(FUnknown*) override { return 9; }
 };
 
 TEST(VtableLayoutTest, ComponentSlotsFollowThePublishedOrder) {
@@ -171,6 +197,46 @@ TEST(VtableLayoutTest, PlugViewSlotsFollowThePublishedOrder) {
   EXPECT_EQ(callSlot<tresult>(object, 12, static_cast<IPlugFrame*>(nullptr)), 12);
   EXPECT_EQ(callSlot<tresult>(object, 13), 13);
   EXPECT_EQ(callSlot<tresult>(object, 14, &rect), 14);
+}
+
+TEST(VtableLayoutTest, UnitInfoSlotsFollowThePublishedOrder) {
+  UnitInfoProbe probe;
+  void* object = static_cast<IUnitInfo*>(&probe);
+  UnitInfo unit{};
+  ProgramListInfo list{};
+  String128 text{};
+  UnitID unitId = 0;
+  EXPECT_EQ(callSlot<int32>(object, 3), 3);
+  EXPECT_EQ(callSlot<tresult>(object, 4, int32{0}, &unit), 4);
+  EXPECT_EQ(callSlot<int32>(object, 5), 5);
+  EXPECT_EQ(callSlot<tresult>(object, 6, int32{0}, &list), 6);
+  EXPECT_EQ(callSlot<tresult>(object, 7, ProgramListID{0}, int32{0}, static_cast<TChar*>(text)), 7);
+  EXPECT_EQ(callSlot<tresult>(object, 8, ProgramListID{0}, int32{0}, static_cast<CString>("name"),
+                              static_cast<TChar*>(text)),
+            8);
+  EXPECT_EQ(callSlot<tresult>(object, 9, ProgramListID{0}, int32{0}), 9);
+  EXPECT_EQ(callSlot<tresult>(object, 10, ProgramListID{0}, int32{0}, int16{60}, static_cast<TChar*>(text)), 10);
+  EXPECT_EQ(callSlot<UnitID>(object, 11), 11);
+  EXPECT_EQ(callSlot<tresult>(object, 12, UnitID{0}), 12);
+  EXPECT_EQ(callSlot<tresult>(object, 13, int32{0}, int32{0}, int32{0}, int32{0}, &unitId), 13);
+  EXPECT_EQ(callSlot<tresult>(object, 14, int32{0}, int32{0}, static_cast<IBStream*>(nullptr)), 14);
+}
+
+TEST(VtableLayoutTest, PluginFactorySlotsFollowThePublishedOrder) {
+  PluginFactoryProbe probe;
+  void* object = static_cast<IPluginFactory3*>(&probe);
+  PFactoryInfo factoryInfo{};
+  PClassInfo classInfo{};
+  PClassInfo2 classInfo2{};
+  PClassInfoW classInfoW{};
+  void* obj = nullptr;
+  EXPECT_EQ(callSlot<tresult>(object, 3, &factoryInfo), 3);
+  EXPECT_EQ(callSlot<int32>(object, 4), 4);
+  EXPECT_EQ(callSlot<tresult>(object, 5, int32{0}, &classInfo), 5);
+  EXPECT_EQ(callSlot<tresult>(object, 6, static_cast<FIDString>("cid"), static_cast<FIDString>("iid"), &obj), 6);
+  EXPECT_EQ(callSlot<tresult>(object, 7, int32{0}, &classInfo2), 7);
+  EXPECT_EQ(callSlot<tresult>(object, 8, int32{0}, &classInfoW), 8);
+  EXPECT_EQ(callSlot<tresult>(object, 9, static_cast<FUnknown*>(nullptr)), 9);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <dlfcn.h>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -51,6 +52,22 @@ TEST_F(BundleHostTest, FactorySeenFromOutsideNamesTheClass) {
   std::unique_ptr<Vst3Module> second = Vst3Module::load(VB_TEST_BUNDLE, error);
   ASSERT_TRUE(second) << error;
   EXPECT_EQ(second->factory(), module->factory());
+}
+
+// True when the process has the module file mapped.
+bool moduleIsLoaded(const std::string& path) {
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (handle) dlclose(handle);
+  return handle != nullptr;
+}
+
+TEST_F(BundleHostTest, UnloadingReleasesTheModuleFile) {
+  const std::string path = Vst3Module::modulePathFor(VB_TEST_BUNDLE);
+  EXPECT_NE(path.find("/Contents/"), std::string::npos) << path;
+  EXPECT_NE(path.find("-linux/VorlixBrindlemoss.so"), std::string::npos) << path;
+  ASSERT_TRUE(moduleIsLoaded(path));
+  module.reset();
+  EXPECT_FALSE(moduleIsLoaded(path));
 }
 
 TEST_F(BundleHostTest, LoadFailuresGiveAReason) {

@@ -1,7 +1,7 @@
 # vb_add_test(NAME name SOURCES ... LIBS ... [LABELS ...])
 # One GoogleTest executable, registered test by test with CTest.
-#   LABELS: "tsan" marks suites that the ThreadSanitizer preset runs; "slow" marks suites the
-#   sanitizer presets may skip.
+#   LABELS: "tsan" marks suites that the ThreadSanitizer preset builds (target tsan_suites) and runs;
+#   "slow" marks suites the sanitizer presets may skip.
 #   Does nothing when the test suites are switched off (the fuzz preset).
 function(vb_add_test)
   if(NOT VB_BUILD_TESTS)
@@ -10,6 +10,9 @@ function(vb_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if("tsan" IN_LIST T_LABELS)
+    add_dependencies(tsan_suites ${T_NAME})
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${T_LABELS}")
@@ -18,4 +21,6 @@ endfunction()
 if(VB_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  # The ThreadSanitizer run builds only the stress suites.
+  add_custom_target(tsan_suites)
 endif()

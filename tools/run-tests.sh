@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test suite: the optimised build, the ASan+UBSan build, the
-# ThreadSanitizer stress suites and a short run of each fuzz target. Works on a fresh Debian 12 machine.
+# Builds everything and runs every test suite: a short run of each fuzz target, the optimised build, the
+# ASan+UBSan build and the ThreadSanitizer stress suites. Works on a fresh Debian 12 machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 jobs=$(nproc)
-
-for preset in default asan tsan; do
-  echo "=== $preset"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
-done
+summary=$(mktemp)
+trap 'rm -f "$summary"' EXIT
 
 echo "=== fuzz"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
+cmake --build --preset fuzz -j "$jobs" --target fuzz_targets
 tools/run-fuzzers.sh build/fuzz
+
+# preset, then the target to build ("all" for everything)
+for stage in "default all" "asan all" "tsan tsan_suites"; do
+  read -r preset target <<<"$stage"
+  echo "=== $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs" --target "$target"
+  ctest --preset "$preset" -j "$jobs" | tee -a "$summary"
+done
+
+# One closing line over the three runs.
+awk '/tests passed, [0-9]+ tests failed out of/ { failed += $4; total += $NF }
+     END { printf "all suites: %d passed, %d failed\n", total - failed, failed }' "$summary"

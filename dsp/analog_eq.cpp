@@ -1,7 +1,9 @@
 #include "dsp/analog_eq.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -18,9 +20,32 @@ void DesignPoleFilter(PoleFilter& filter, int order, double cutoff) {
   filter.DesignFromSpec(params);
 }
 
+// Unused bands are parked below this, out of the audible range (the track settings park peaks at
+// 1 Hz, shelves at 0.3 or 2 Hz).
+constexpr double kParkedBelowHz = 20;
+
+// The targets a shelf or peak (frequency, gain, and Q for a peak) glides toward. A band switched
+// off to a parked frequency fades its gain out at the frequency and Q it has, and takes their new
+// targets only once its gain is 0 and it no longer runs. Gliding down while still running would
+// redesign a biquad with poles ever closer to z = 1 on a history kept from the previous design, and
+// near z = 1 that mismatch swells into a low-frequency swing lasting seconds, worst where long
+// blocks take the design there at once. `parkedBelow` is kParkedBelowHz normalised.
+template <std::size_t N>
+std::array<double, N> FadeTargets(const SmoothedSetting<N>& smoothed, std::array<double, N> targets,
+                                  double parkedBelow) {
+  if (targets[1] == 0 && smoothed[1] != 0 && targets[0] < parkedBelow) {
+    for (std::size_t i = 0; i < N; ++i) {
+      if (i != 1) targets[i] = smoothed[i];
+    }
+  }
+  return targets;
+}
+
 void RunPeak(Dsp::BiquadPeak<2>& peak, SmoothedSetting<3>& smoothed, const SmoothedSetting<3>::Targets& targets,
-             double* interleaved, int n) {
-  if (smoothed.Advance(targets)) peak.DesignPeak(smoothed[0], smoothed[1], smoothed[2]);
+             double parkedBelow, double* interleaved, int n) {
+  if (smoothed.Advance(FadeTargets(smoothed, targets, parkedBelow))) {
+    peak.DesignPeak(smoothed[0], smoothed[1], smoothed[2]);
+  }
   if (smoothed[1] != 0) peak.ProcessDirectForm1(static_cast<uint64_t>(n), interleaved, 0);
 }
 
@@ -32,8 +57,9 @@ void analog_eq::ProcessBlock(double* interleaved, int n) {
   if (n < 1) return;
   const uint64_t frames = static_cast<uint64_t>(n);
   UpdateSmoothingCoefficient(n);
+  const double parkedBelow = kParkedBelowHz / mSampleRate;
 
-  RunPeak(mPeak3, mPeak3Smoothed, {mPeak3Freq, mPeak3Gain, mPeak3Q}, interleaved, n);
+  RunPeak(mPeak3, mPeak3Smoothed, {mPeak3Freq, mPeak3Gain, mPeak3Q}, parkedBelow, interleaved, n);
 
   if (mHighPassOn) {
     if (mHighPassSmoothed.Advance({mHighPassFreq})) DesignPoleFilter(mHighPass, 3, mHighPassSmoothed[0]);
@@ -44,16 +70,16 @@ void analog_eq::ProcessBlock(double* interleaved, int n) {
 
   if (mLowPassOn && !mShelfLinkedLowPass) RunLowPass(interleaved, n);
 
-  if (mHighShelfSmoothed.Advance({mHighShelfFreq, mHighShelfGain})) {
+  if (mHighShelfSmoothed.Advance(FadeTargets(mHighShelfSmoothed, {mHighShelfFreq, mHighShelfGain}, parkedBelow))) {
     mHighShelf.DesignHighShelf(mHighShelfSmoothed[0], mHighShelfSmoothed[1], kHighShelfSlope);
   }
   UpdateShelfLink(interleaved, n);
   if (mHighShelfSmoothed[1] != 0) mHighShelf.ProcessDirectForm1(frames, interleaved, 0);
 
-  RunPeak(mPeak2, mPeak2Smoothed, {mPeak2Freq, mPeak2Gain, mPeak2Q}, interleaved, n);
-  RunPeak(mPeak1, mPeak1Smoothed, {mPeak1Freq, mPeak1Gain, mPeak1Q}, interleaved, n);
+  RunPeak(mPeak2, mPeak2Smoothed, {mPeak2Freq, mPeak2Gain, mPeak2Q}, parkedBelow, interleaved, n);
+  RunPeak(mPeak1, mPeak1Smoothed, {mPeak1Freq, mPeak1Gain, mPeak1Q}, parkedBelow, interleaved, n);
 
-  if (mLowShelfSmoothed.Advance({mLowShelfFreq, mLowShelfGain})) {
+  if (mLowShelfSmoothed.Advance(FadeTargets(mLowShelfSmoothed, {mLowShelfFreq, mLowShelfGain}, parkedBelow))) {
     mLowShelf.DesignLowShelf(mLowShelfSmoothed[0], mLowShelfSmoothed[1], kLowShelfSlope);
   }
   if (mLowShelfSmoothed[1] != 0) mLowShelf.ProcessDirectForm1(frames, interleaved, 0);

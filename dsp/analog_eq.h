@@ -9,7 +9,8 @@
 // Butterworth low-pass (which a high-shelf boost can take over), a high shelf, peaks 2 and 1, a
 // low shelf and the optional analogue stage, in that order, in place on interleaved stereo
 // doubles. The owner writes the targets; every block each moving stage takes one smoothing step
-// (a 10 ms time constant counted in blocks) and is redesigned, a settled stage only filters.
+// (a 10 ms time constant counted in blocks) and is redesigned, a settled stage only filters. A band
+// switched off to a frequency below the audible range fades out where it is before moving there.
 class analog_eq {
  public:
   analog_eq() = default;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -13,9 +14,7 @@
 
 namespace {
 
-// Noise of amplitude 0.25 through at most +10 dB of boost stays far below this once settled. While
-// settings move, long blocks make the smoothed designs jump, and the filter histories then ring
-// through the lowest stages for a while: those transients are finite but may exceed it.
+// Noise of amplitude 0.25 through at most +10 dB of boost stays far below this once settled.
 constexpr double kSettledBound = 20;
 
 class EqDriver {
@@ -27,15 +26,18 @@ class EqDriver {
   void Apply(int type, double amount) { mStrip->ApplyTrackType(type, amount); }
 
   // Runs `blocks` blocks of noise; false when a sample is not finite or leaves `bound`.
-  bool Run(long blocks, double bound = HUGE_VAL) {
+  bool Run(long blocks, double bound = HUGE_VAL) { return Peak(blocks) < bound; }
+
+  // Runs `blocks` blocks of noise and returns the largest magnitude, infinity for a sample that is
+  // not finite.
+  double Peak(long blocks) {
+    double peak = 0;
     for (long b = 0; b < blocks; ++b) {
       test_signals::FillNoise(mBlock, mSeed, 0.5);
       mStrip->eq.ProcessBlock(mBlock.data(), mFrames);
-      for (double sample : mBlock) {
-        if (!(std::fabs(sample) < bound)) return false;
-      }
+      for (double sample : mBlock) peak = std::isfinite(sample) ? std::fmax(peak, std::fabs(sample)) : HUGE_VAL;
     }
-    return true;
+    return peak;
   }
 
   // Runs until the EQ has settled, at most `limit` blocks; false when it does not settle.
@@ -108,5 +110,46 @@ TEST_P(AnalogEqLowRates, EveryTrackTypeSettlesFinite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, AnalogEqLowRates, ::testing::Values(22050, 32000));
+
+struct TypeChange {
+  int rate;
+  int frames;
+  int from;
+  int to;
+};
+
+class AnalogEqTypeChange : public ::testing::TestWithParam<TypeChange> {};
+
+// Every band moves at once when the track type changes at full effect amount, and the output may
+// swell while they glide, but by no more than 12 dB over the louder of the two settled types. The
+// cases are among the worst changes of noise at their block lengths, where bands switched off to a
+// frequency near DC (peaks to 1 Hz, the "Bass" high shelf to 0.3 Hz) used to glide there while still
+// running, and long blocks took them there in one jump.
+TEST_P(AnalogEqTypeChange, SwellsAtMost12DbOverTheLouderSettledType) {
+  const TypeChange& c = GetParam();
+  EqDriver settledTo(c.rate, c.frames);
+  settledTo.Apply(c.to, 1.0);
+  settledTo.Run(settledTo.BlocksFor(0.5));
+  EqDriver driver(c.rate, c.frames);
+  driver.Apply(c.from, 1.0);
+  driver.Run(driver.BlocksFor(0.5));
+  const double settled = std::fmax(driver.Peak(driver.BlocksFor(0.5)), settledTo.Peak(settledTo.BlocksFor(0.5)));
+  driver.Apply(c.to, 1.0);
+  const double peak = driver.Peak(driver.BlocksFor(1.0));
+  EXPECT_LT(peak, settled * std::pow(10.0, 12 / 20.0)) << 20 * std::log10(peak / settled) << " dB over";
+}
+
+INSTANTIATE_TEST_SUITE_P(WorstCases, AnalogEqTypeChange,
+                         ::testing::Values(TypeChange{48000, 256, 6, 3}, TypeChange{44100, 512, 6, 3},
+                                           TypeChange{48000, 512, 6, 0}, TypeChange{48000, 1024, 5, 1},
+                                           TypeChange{44100, 1024, 0, 6}, TypeChange{96000, 1024, 6, 3},
+                                           TypeChange{44100, 2048, 1, 6}, TypeChange{96000, 2048, 1, 6},
+                                           TypeChange{44100, 4096, 8, 6}, TypeChange{48000, 4096, 0, 6},
+                                           TypeChange{96000, 4096, 1, 6}),
+                         [](const ::testing::TestParamInfo<TypeChange>& info) {
+                           const TypeChange& c = info.param;
+                           return "Rate" + std::to_string(c.rate) + "Frames" + std::to_string(c.frames) + "Type" +
+                                  std::to_string(c.from) + "To" + std::to_string(c.to);
+                         });
 
 }  // namespace

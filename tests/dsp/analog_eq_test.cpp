@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -162,6 +164,62 @@ TEST(AnalogEq, RemovingTheBoostSwitchesAnUnsetLowPassOff) {
   EXPECT_FALSE(eq.mShelfLinkedLowPass);
   EXPECT_FALSE(eq.mLowPassOn);
 }
+
+// One shelf or peak as a test sets and reads it.
+struct Band {
+  const char* name;
+  double analog_eq::*freq;
+  double analog_eq::*gain;
+  double (*smoothed)(const analog_eq& eq, int field);
+};
+
+const Band kBands[] = {
+    {"peak1", &analog_eq::mPeak1Freq, &analog_eq::mPeak1Gain,
+     [](const analog_eq& eq, int field) { return eq.mPeak1Smoothed[field]; }},
+    {"peak3", &analog_eq::mPeak3Freq, &analog_eq::mPeak3Gain,
+     [](const analog_eq& eq, int field) { return eq.mPeak3Smoothed[field]; }},
+    {"highShelf", &analog_eq::mHighShelfFreq, &analog_eq::mHighShelfGain,
+     [](const analog_eq& eq, int field) { return eq.mHighShelfSmoothed[field]; }},
+    {"lowShelf", &analog_eq::mLowShelfFreq, &analog_eq::mLowShelfGain,
+     [](const analog_eq& eq, int field) { return eq.mLowShelfSmoothed[field]; }},
+};
+
+// A band, and the frequency it is switched off to.
+class AnalogEqBandOff : public ::testing::TestWithParam<std::tuple<Band, double>> {};
+
+// Parked below the audible range, a band fades out at 2500 Hz and moves down only once silent; at
+// an audible frequency it glides there while it fades.
+TEST_P(AnalogEqBandOff, FadesOutInPlaceOnlyWhenParkedBelowTheAudibleRange) {
+  const Band& band = std::get<0>(GetParam());
+  const double parkedHz = std::get<1>(GetParam());
+  const int rate = 48000;
+  analog_eq eq;
+  SetHighPassOnly(eq, rate, 100);
+  eq.*band.freq = 2500.0 / rate;
+  eq.*band.gain = -3;
+  std::vector<double> block(2 * 512, 0.0);
+  for (int i = 0; i < 200 && !eq.IsSettled(); ++i) RunBlocks(eq, block, 1);
+  ASSERT_TRUE(eq.IsSettled());
+
+  eq.*band.freq = parkedHz / rate;
+  eq.*band.gain = 0;
+  int blocks = 0;
+  for (; band.smoothed(eq, 1) != 0 && blocks < 5000; ++blocks) {
+    RunBlocks(eq, block, 1);
+    ASSERT_EQ(band.smoothed(eq, 0) == 2500.0 / rate, parkedHz < 20) << "after " << blocks << " blocks";
+  }
+  EXPECT_EQ(band.smoothed(eq, 1), 0);
+  for (int i = 0; i < 200 && !eq.IsSettled(); ++i) RunBlocks(eq, block, 1);
+  EXPECT_TRUE(eq.IsSettled());
+  EXPECT_EQ(band.smoothed(eq, 0), parkedHz / rate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, AnalogEqBandOff,
+                         ::testing::Combine(::testing::ValuesIn(kBands), ::testing::Values(0.3, 3000.0)),
+                         [](const ::testing::TestParamInfo<std::tuple<Band, double>>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) < 1 ? "To0p3Hz" : "To3000Hz");
+                         });
 
 TEST(AnalogEq, HighPassRemovesDcAndKeepsThePolarityOfA5kHzSine) {
   const int rate = 48000;

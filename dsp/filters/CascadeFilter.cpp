@@ -1,5 +1,6 @@
 #include "dsp/filters/CascadeFilter.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "dsp/filters/CpuFeatureFlags.h"
@@ -18,30 +19,91 @@ constexpr int kW2 = 1;
 
 constexpr double kStateOffset = 1e-25;
 
-// One stage of one channel; the fields of its history lie `channels` doubles apart. Function objects,
-// so that the general loop is compiled once per form with the step inlined.
-struct DirectForm1Step {
-  double operator()(const Cascade::Stage& st, double x, double* h, int channels) const {
-    const double y = st.mB0 * x + st.mB1 * h[kX1 * channels] + st.mB2 * h[kX2 * channels] + st.mA1 * h[kY1 * channels] +
-                     st.mA2 * h[kY2 * channels];
-    h[kX2 * channels] = h[kX1 * channels];
-    h[kX1 * channels] = x;
-    h[kY2 * channels] = h[kY1 * channels];
-    h[kY1 * channels] = y;
-    return y;
-  }
+// Frames of a single-precision block that pass through the double scratch block at a time.
+constexpr int kScratchFrames = 64;
+
+// A stage's target coefficients, held for a run of samples.
+struct StageCoefficients {
+  explicit StageCoefficients(const Cascade::Stage& st)
+      : mB0(st.mB0), mB1(st.mB1), mB2(st.mB2), mA1(st.mA1), mA2(st.mA2) {}
+
+  double mB0, mB1, mB2, mA1, mA2;
 };
 
-struct DirectForm2Step {
-  double operator()(const Cascade::Stage& st, double x, double* h, int channels) const {
-    const double w1 = h[kW1 * channels];
-    const double w2 = h[kW2 * channels];
-    const double w = x + st.mA1 * w1 + st.mA2 * w2 + kStateOffset;
-    h[kW2 * channels] = w1;
-    h[kW1 * channels] = w;
-    return st.mB0 * w + st.mB1 * w1 + st.mB2 * w2;
+// One stage of one channel, its coefficients and history held for a run of samples; its fields lie
+// `channels` doubles apart in the storage.
+class DirectForm1 : StageCoefficients {
+ public:
+  DirectForm1(const Cascade::Stage& st, const double* h, int channels)
+      : StageCoefficients(st),
+        mX1(h[kX1 * channels]),
+        mX2(h[kX2 * channels]),
+        mY1(h[kY1 * channels]),
+        mY2(h[kY2 * channels]) {}
+
+  double operator()(double x) {
+    const double y = mB0 * x + mB1 * mX1 + mB2 * mX2 + mA1 * mY1 + mA2 * mY2;
+    mX2 = mX1;
+    mX1 = x;
+    mY2 = mY1;
+    mY1 = y;
+    return y;
   }
+
+  void Store(double* h, int channels) const {
+    h[kX1 * channels] = mX1;
+    h[kX2 * channels] = mX2;
+    h[kY1 * channels] = mY1;
+    h[kY2 * channels] = mY2;
+  }
+
+ private:
+  double mX1, mX2, mY1, mY2;
 };
+
+class DirectForm2 : StageCoefficients {
+ public:
+  DirectForm2(const Cascade::Stage& st, const double* h, int channels)
+      : StageCoefficients(st), mW1(h[kW1 * channels]), mW2(h[kW2 * channels]) {}
+
+  double operator()(double x) {
+    const double w = x + mA1 * mW1 + mA2 * mW2 + kStateOffset;
+    const double y = mB0 * w + mB1 * mW1 + mB2 * mW2;
+    mW2 = mW1;
+    mW1 = w;
+    return y;
+  }
+
+  void Store(double* h, int channels) const {
+    h[kW1 * channels] = mW1;
+    h[kW2 * channels] = mW2;
+  }
+
+ private:
+  double mW1, mW2;
+};
+
+// One stage over `frames` frames of `Lanes` (1 or 2) adjacent channels, `step` values apart, starting
+// with the channel whose history begins at `h`.
+template <class Form, int Lanes>
+void RunStage(const Cascade::Stage& st, double* h, int channels, double* x, std::ptrdiff_t step, uint64_t frames) {
+  Form first(st, h, channels);
+  Form second(st, h + Lanes - 1, channels);  // unused with one lane
+  auto frame = [&](std::ptrdiff_t i) {
+    x[i] = first(x[i]);
+    if constexpr (Lanes == 2) x[i + 1] = second(x[i + 1]);
+  };
+  // Two frames per pass, so that the history moves along without register copies.
+  const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(frames) * step;
+  std::ptrdiff_t i = 0;
+  for (; end - i > step; i += 2 * step) {
+    frame(i);
+    frame(i + step);
+  }
+  if (i != end) frame(i);
+  first.Store(h, channels);
+  if constexpr (Lanes == 2) second.Store(h + 1, channels);
+}
 
 }  // namespace
 
@@ -84,7 +146,7 @@ void CascadeFilter::RunDirectForm1(uint64_t frames, Sample* samples, int32_t str
   if (TakesVectorPath()) {
     detail::ProcessStagesPairDirectForm1(frames, samples, stride, mStages, mNumStages, mState);
   } else {
-    RunGeneral(frames, samples, stride, DirectForm1Step());
+    RunGeneral<DirectForm1>(frames, samples, stride);
   }
 }
 
@@ -95,26 +157,39 @@ void CascadeFilter::RunDirectForm2Ramped(uint64_t frames, Sample* samples, int32
       detail::ProcessStagePairDirectForm2Ramped(frames, samples, stride, mStages[s], StageHistory(s));
     }
   } else {
-    RunGeneral(frames, samples, stride, DirectForm2Step());
+    RunGeneral<DirectForm2>(frames, samples, stride);
   }
 }
 
-template <class Sample, class StageStep>
-void CascadeFilter::RunGeneral(uint64_t frames, Sample* samples, int32_t stride, StageStep step) {
-  const int channels = mNumChannels;
-  const int numStages = mNumStages;
-  const Stage* stages = mStages;
-  const std::ptrdiff_t frameStep = channels + stride;
-  for (uint64_t k = 0; k < frames; ++k) {
-    Sample* frame = samples + static_cast<std::ptrdiff_t>(k) * frameStep;
-    for (int c = 0; c < channels; ++c) {
-      double x = frame[c];
-      double* h = mState + c;
-      for (int s = 0; s < numStages; ++s, h += 4 * channels) {
-        x = step(stages[s], x, h, channels);
+template <class Form>
+void CascadeFilter::RunGeneral(uint64_t frames, double* samples, int32_t stride) {
+  const std::ptrdiff_t frameStep = mNumChannels + stride;
+  int c = 0;
+  for (; c + 1 < mNumChannels; c += 2) RunStages<Form, 2>(frames, samples + c, frameStep, c);
+  if (c < mNumChannels) RunStages<Form, 1>(frames, samples + c, frameStep, c);
+}
+
+template <class Form>
+void CascadeFilter::RunGeneral(uint64_t frames, float* samples, int32_t stride) {
+  const std::ptrdiff_t frameStep = mNumChannels + stride;
+  double scratch[kScratchFrames];
+  for (uint64_t start = 0; start < frames; start += kScratchFrames) {
+    const uint64_t count = std::min<uint64_t>(kScratchFrames, frames - start);
+    float* block = samples + static_cast<std::ptrdiff_t>(start) * frameStep;
+    for (int c = 0; c < mNumChannels; ++c) {
+      for (uint64_t k = 0; k < count; ++k) scratch[k] = block[static_cast<std::ptrdiff_t>(k) * frameStep + c];
+      RunStages<Form, 1>(count, scratch, 1, c);
+      for (uint64_t k = 0; k < count; ++k) {
+        block[static_cast<std::ptrdiff_t>(k) * frameStep + c] = static_cast<float>(scratch[k]);
       }
-      frame[c] = static_cast<Sample>(x);
     }
+  }
+}
+
+template <class Form, int Lanes>
+void CascadeFilter::RunStages(uint64_t frames, double* samples, std::ptrdiff_t frameStep, int channel) {
+  for (int s = 0; s < mNumStages; ++s) {
+    RunStage<Form, Lanes>(mStages[s], StageHistory(s) + channel, mNumChannels, samples, frameStep, frames);
   }
 }
 

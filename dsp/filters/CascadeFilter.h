@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "dsp/filters/Cascade.h"
@@ -44,9 +45,20 @@ class CascadeFilter : public virtual Cascade {
   void RunDirectForm1(uint64_t frames, Sample* samples, int32_t stride);
   template <class Sample>
   void RunDirectForm2Ramped(uint64_t frames, Sample* samples, int32_t stride);
-  // Frame by frame, channel by channel, stage by stage; the history stays in doubles throughout.
-  template <class Sample, class StageStep>
-  void RunGeneral(uint64_t frames, Sample* samples, int32_t stride, StageStep step);
+  // The general path. Channels are independent and a stage's output, kept in a double, is exactly the
+  // value the next stage would have read within the frame, so each stage runs over the whole block with
+  // its history in registers, for two channels at a time so that their recursions overlap in the
+  // processor.
+  template <class Form>
+  void RunGeneral(uint64_t frames, double* samples, int32_t stride);
+  // Single-precision buffers go through a double scratch block, one channel at a time, so that the
+  // stages still pass doubles and only the last stage's output is rounded.
+  template <class Form>
+  void RunGeneral(uint64_t frames, float* samples, int32_t stride);
+  // Every stage over `Lanes` (1 or 2) adjacent channels starting with `channel`, whose sample of the
+  // first frame is at `samples`.
+  template <class Form, int Lanes>
+  void RunStages(uint64_t frames, double* samples, std::ptrdiff_t frameStep, int channel);
 
   int32_t mNumChannels = 0;
   double* mState = nullptr;

@@ -177,6 +177,8 @@ TEST(CascadeProcessing, BothFormsAndPathsMatchTheReferenceOverBlocksAndStrides) 
       for (int stride : {0, 1, 3}) {
         ExpectMatchesReference<2, double>(vectorFlag, form, stride, blocks);
         ExpectMatchesReference<1, double>(vectorFlag, form, stride, blocks);
+        // The general path takes channels in pairs; an odd count leaves one to run on its own.
+        ExpectMatchesReference<3, double>(vectorFlag, form, stride, blocks);
       }
     }
   }

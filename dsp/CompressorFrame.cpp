@@ -17,6 +17,13 @@ CompressorFrame::CompressorFrame()
 
 void CompressorFrame::SetChannelMismatch(bool on) { mChannelMismatch = on; }
 
+void CompressorFrame::ResetFrameHistory() {
+  mGain = 1.0;
+  mAnalogue.ResetHistory();
+  mUpsampler.Reset();
+  mDownsampler.Reset();
+}
+
 void CompressorFrame::PrepareOversampling(double rate) {
   mOversamplingFactor = 2;
   mUpsampler.SetPassThrough();

@@ -35,6 +35,9 @@ class CompressorFrame {
   // Factor 2, and the Bessel filters at 20 kHz of the oversampled rate.
   void PrepareOversampling(double rate);
 
+  // Back to unity gain, with the analogue stage and the oversampling filters at rest.
+  void ResetFrameHistory();
+
   // The factor by which the rate-dependent coefficients see the rate.
   int EffectiveRateFactor() const { return mOversamplingOn ? mOversamplingFactor : 1; }
 

@@ -36,6 +36,16 @@ void VCACompressor::ProcessBlock(double* interleaved, int n) {
   RunBlock(interleaved, n, [this](double* buffer, int frames) { CompressBlock(buffer, frames); });
 }
 
+void VCACompressor::ResetHistory() {
+  ResetFrameHistory();
+  mEnvelope = 0;
+  mMeanSquare = 0;
+}
+
+bool VCACompressor::HistoryIsFinite() const {
+  return std::isfinite(mGain) && std::isfinite(mEnvelope) && std::isfinite(mMeanSquare);
+}
+
 void VCACompressor::CompressBlock(double* interleaved, int n) {
   // The detector state lives in locals for the block: the buffer may alias members as far as the
   // compiler knows, and reloading them every frame would lengthen the recursion.

@@ -13,6 +13,13 @@ class VCACompressor : public CompressorFrame {
   void ProcessBlock(double* interleaved, int n);
   void CompressBlock(double* interleaved, int n);
 
+  // Forgets what the compressor has heard (detector, carried gain, analogue stage, oversampling
+  // filters) and keeps its settings and coefficients.
+  void ResetHistory();
+  // Whether the carried gain and the detector are finite; a non-finite detector never recovers
+  // by itself.
+  bool HistoryIsFinite() const;
+
   double mAttackCoef = 0;   // while the level rises
   double mReleaseCoef = 0;  // while it falls
   double mRatio = 1.0;

@@ -38,6 +38,13 @@ void VintageFETCompressor::ProcessBlock(double* interleaved, int n) {
   RunBlock(interleaved, n, [this](double* buffer, int frames) { CompressBlock(buffer, frames); });
 }
 
+void VintageFETCompressor::ResetHistory() {
+  ResetFrameHistory();
+  mEnvelope = 0;
+}
+
+bool VintageFETCompressor::HistoryIsFinite() const { return std::isfinite(mGain) && std::isfinite(mEnvelope); }
+
 void VintageFETCompressor::CompressBlock(double* interleaved, int n) {
   // The detector state lives in locals for the block: the buffer may alias members as far as the
   // compiler knows, and reloading them every frame would lengthen the feedback path.

@@ -12,6 +12,13 @@ class VintageFETCompressor : public CompressorFrame {
   void ProcessBlock(double* interleaved, int n);
   void CompressBlock(double* interleaved, int n);
 
+  // Forgets what the compressor has heard (detector, carried gain, analogue stage, oversampling
+  // filters) and keeps its settings and coefficients.
+  void ResetHistory();
+  // Whether the carried gain and the detector are finite; a non-finite detector never recovers
+  // by itself.
+  bool HistoryIsFinite() const;
+
   double mAttackCoef = 0;
   double mReleaseCoef = 0;
   double mAttackMs = 0.019999999552965164;

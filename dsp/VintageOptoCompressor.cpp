@@ -40,6 +40,18 @@ void VintageOptoCompressor::ProcessBlock(double* interleaved, int n) {
   RunBlock(interleaved, n, [this](double* buffer, int frames) { CompressBlock(buffer, frames); });
 }
 
+void VintageOptoCompressor::ResetHistory() {
+  ResetFrameHistory();
+  mEnvelope = 0;
+  mReleaseHold = 0;
+  mAttacking = false;
+  mSideChain.Reset();
+}
+
+bool VintageOptoCompressor::HistoryIsFinite() const {
+  return std::isfinite(mGain) && std::isfinite(mEnvelope) && std::isfinite(mReleaseHold);
+}
+
 void VintageOptoCompressor::CompressBlock(double* interleaved, int n) {
   mDetectorScale = mLevel * 450;
   const double rightOffset = RightGainOffsetInUse();

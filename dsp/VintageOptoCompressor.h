@@ -14,6 +14,13 @@ class VintageOptoCompressor : public CompressorFrame {
   void ProcessBlock(double* interleaved, int n);
   void CompressBlock(double* interleaved, int n);
 
+  // Forgets what the compressor has heard (detector, carried gain, analogue stage, oversampling
+  // filters) and keeps its settings and coefficients.
+  void ResetHistory();
+  // Whether the carried gain and the detector are finite; a non-finite detector never recovers
+  // by itself.
+  bool HistoryIsFinite() const;
+
   double mAttackCoef = 0;       // 10 ms
   double mFastReleaseCoef = 0;  // 60 ms, down to 90 % of the level at the end of an attack
   double mSlowReleaseCoef = 0;  // 600 ms, below that

@@ -130,6 +130,17 @@ void analog_eq::UpdateShelfLink(double* interleaved, int n) {
   }
 }
 
+void analog_eq::ResetHistory() {
+  mHighPass.Reset();
+  mLowPass.Reset();
+  mHighShelf.Reset();
+  mLowShelf.Reset();
+  mPeak1.Reset();
+  mPeak2.Reset();
+  mPeak3.Reset();
+  mAnalogue.ResetHistory();
+}
+
 bool analog_eq::IsSettled() const {
   return mPeak3Smoothed.IsAt({mPeak3Freq, mPeak3Gain, mPeak3Q}) &&
          (!mHighPassOn || mHighPassSmoothed.IsAt({mHighPassFreq})) &&

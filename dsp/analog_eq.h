@@ -24,6 +24,10 @@ class analog_eq {
   // True when the next block redesigns no filter.
   bool IsSettled() const;
 
+  // Forgets what the EQ has heard: every filter's history and the analogue stage. Targets, the
+  // smoothed settings and the designs stay, so the sound is unchanged.
+  void ResetHistory();
+
   Dsp::ButterHighPass<3, 2> mHighPass;
   Dsp::ButterLowPass<2, 2> mLowPass;
   Dsp::BiquadHighShelf<2> mHighShelf;

@@ -73,6 +73,14 @@ void analogue_block::ProcessBlock(double* interleaved, int n) {
   }
 }
 
+void analogue_block::ResetHistory() {
+  for (int channel = 0; channel < 2; ++channel) {
+    mDcPreviousInput[channel] = 0;
+    mDcPreviousOutput[channel] = 0;
+  }
+  mSaturator.ResetHistory();
+}
+
 void analogue_block::ProcessPiece(double* interleaved, int n) {
   for (int i = 0; i < 2 * n; ++i) interleaved[i] += kDenormalOffset;
   std::copy(interleaved, interleaved + 2 * n, mScratch.begin());

@@ -28,6 +28,10 @@ class analogue_block {
 
   void ProcessBlock(double* interleaved, int n);
 
+  // Forgets what the stage has heard: the band-limiting filter and the DC blocker start from rest.
+  // The noise generator runs on whatever the signal, so it carries on where it is.
+  void ResetHistory();
+
   int mSampleRate = 44100;
   double mDcPreviousInput[2] = {0, 0};   // left, right
   double mDcPreviousOutput[2] = {0, 0};

@@ -2,6 +2,8 @@
 
 void saturator::SetChannelMismatch(bool on) { mChannelMismatch = on; }
 
+void saturator::ResetHistory() { mBandLimit.Reset(); }
+
 void saturator::PrepareForRate(int /*rate*/, double drive, double /*mode*/, double toleranceLeft,
                                double toleranceRight) {
   mBandLimit.SetPassThrough();

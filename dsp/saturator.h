@@ -15,6 +15,9 @@ class saturator {
   // the rate, and the mode changes nothing that processing uses.
   void PrepareForRate(int rate, double drive, double mode, double toleranceLeft, double toleranceRight);
 
+  // Forgets what the band-limiting filter has heard; its design, the drive and the tolerances stay.
+  void ResetHistory();
+
   Dsp::ChebyILowPass<4, 2> mBandLimit;
   double mDrive = 0;              // weight of the even harmonics
   double mToleranceLeft = 0;      // per cent, 0.01 to 5.00

@@ -6,7 +6,6 @@
 #include <new>
 
 #include "framework/graphics/IGraphics.h"
-#include "plugin/SignalHistory.h"
 
 namespace {
 

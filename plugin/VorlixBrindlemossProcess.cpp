@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "framework/graphics/IGraphics.h"
-#include "plugin/SignalHistory.h"
 #include "plugin/VorlixBrindlemoss.h"
 
 namespace {
@@ -107,16 +106,16 @@ bool VorlixBrindlemoss::ProcessingIsFinite(int n) const {
   for (int i = 0; i < 2 * n; ++i) {
     if (!std::isfinite(stereo[i])) return false;
   }
-  return HistoryIsFinite(mVCA) && HistoryIsFinite(mFET) && HistoryIsFinite(mOpto);
+  return mVCA.HistoryIsFinite() && mFET.HistoryIsFinite() && mOpto.HistoryIsFinite();
 }
 
 void VorlixBrindlemoss::ClearSignalState() {
   mInputFollower.Clear();
   mOutputFollower.Clear();
-  ClearSignalHistory(mEQ);
-  ClearSignalHistory(mVCA);
-  ClearSignalHistory(mFET);
-  ClearSignalHistory(mOpto);
+  mEQ.ResetHistory();
+  mVCA.ResetHistory();
+  mFET.ResetHistory();
+  mOpto.ResetHistory();
 }
 
 void VorlixBrindlemoss::WriteOutputs(double** outputs, int offset, int n) {

@@ -128,4 +128,18 @@ TEST(AnalogueBlock, PreparationDrawsTolerancesAndClearsTheMismatchSwitches) {
   }
 }
 
+// The noise floor does not depend on what the stage heard, so forgetting the past leaves it
+// running instead of replaying its sequence from the start.
+TEST(AnalogueBlock, ResetHistoryLeavesTheNoiseGeneratorRunning) {
+  analogue_block stage;
+  stage.PrepareForRate(48000, false, 0);
+  std::vector<double> block = test_signals::Noise(2 * 64, 1.0, 5);
+  stage.ProcessBlock(block.data(), 64);
+  const uint32_t noiseA = stage.mNoiseA;
+  const uint32_t noiseB = stage.mNoiseB;
+  stage.ResetHistory();
+  EXPECT_EQ(noiseA, stage.mNoiseA);
+  EXPECT_EQ(noiseB, stage.mNoiseB);
+}
+
 }  // namespace

@@ -121,7 +121,7 @@ struct TypeChange {
 class AnalogEqTypeChange : public ::testing::TestWithParam<TypeChange> {};
 
 // Every band moves at once when the track type changes at full effect amount, and the output may
-// swell while they glide, but by no more than 12 dB over the louder of the two settled types. The
+// rise while they glide, but by no more than 12 dB over the louder of the two settled types. The
 // cases are among the worst changes of noise at their block lengths, where bands switched off to a
 // frequency near DC (peaks to 1 Hz, the "Bass" high shelf to 0.3 Hz) used to glide there while still
 // running, and long blocks took them there in one jump.

@@ -9,20 +9,6 @@
 #include "platform/raster/RasterBlit.h"
 #include "platform/raster/RasterTransformBlit.h"
 
-namespace {
-
-IImageStrip StripOf(RasterBitmap* bitmap, int frames, bool framesSideBySide) {
-  IImageStrip strip;
-  strip.mPixels = bitmap;
-  strip.mWidth = bitmap ? bitmap->Width() : 0;
-  strip.mHeight = bitmap ? bitmap->Height() : 0;
-  strip.mFrames = frames;
-  strip.mFramesSideBySide = framesSideBySide;
-  return strip;
-}
-
-}  // namespace
-
 IImageStrip IGraphics::FetchBitmap(int resourceId, const char* fileName, int frames, bool framesSideBySide) {
   IBitmapCache& cache = IBitmapCache::Instance();
   RasterBitmap* bitmap = cache.Find(resourceId);
@@ -34,7 +20,7 @@ IImageStrip IGraphics::FetchBitmap(int resourceId, const char* fileName, int fra
   }
   // An image that failed to load gives a strip without pixels and of no size, which every drawing
   // operation refuses; nothing is cached, so a later fetch tries again.
-  return StripOf(bitmap, frames, framesSideBySide);
+  return IImageStrip::Of(bitmap, frames, framesSideBySide);
 }
 
 void IGraphics::RegisterBitmapInCache(const IImageStrip* strip) {
@@ -50,7 +36,7 @@ IImageStrip IGraphics::ResampleBitmap(const IImageStrip* source, int width, int 
   auto bitmap = std::make_unique<RasterMemBitmap>(width, height, 4);
   RasterScaledBlit(bitmap.get(), source->mPixels, bitmap->Bounds(), source->mPixels->Bounds(), 1.0f,
                    kRasterBlendFilter);
-  IImageStrip strip = StripOf(bitmap.release(), source->mFrames, false);
+  IImageStrip strip = IImageStrip::Of(bitmap.release(), source->mFrames, false);
   RegisterBitmapInCache(&strip);
   return strip;
 }
@@ -60,7 +46,7 @@ IImageStrip IGraphics::CutBitmap(const IImageStrip* source, const IRECT* r) {
   auto bitmap = std::make_unique<RasterMemBitmap>(r->Width(), r->Height(), 4);
   RasterBlit(bitmap.get(), source->mPixels, 0, 0, r->mLeft, r->mTop, r->Width(), r->Height(), 1.0f,
              kRasterBlendCopy);
-  IImageStrip strip = StripOf(bitmap.release(), source->mFrames, false);
+  IImageStrip strip = IImageStrip::Of(bitmap.release(), source->mFrames, false);
   RegisterBitmapInCache(&strip);
   return strip;
 }

@@ -11,5 +11,8 @@ struct IImageStrip {
   int mFrames = 1;
   bool mFramesSideBySide = false;
 
+  // A strip over a bitmap that someone else keeps (the cache, or a test); null gives an unloaded strip.
+  static IImageStrip Of(RasterBitmap* bitmap, int frames, bool framesSideBySide);
+
   bool IsLoaded() const { return mPixels != nullptr; }
 };

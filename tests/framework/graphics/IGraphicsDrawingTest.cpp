@@ -89,7 +89,7 @@ TEST(Drawing, EveryOperationStaysInsideThePaintArea) {
   const int xs[] = {0, 99, 50};
   const int ys[] = {0, 0, 59};
   const auto stripBitmap = SyntheticImages::MakeFilmstrip(PaintRig::kWidth, PaintRig::kHeight, 1, false);
-  const IImageStrip strip = SyntheticImages::StripOf(stripBitmap.get(), 1, false);
+  const IImageStrip strip = IImageStrip::Of(stripBitmap.get(), 1, false);
   using Draw = std::function<void(IGraphics&)>;
   const std::vector<Draw> draws = {
       [&](IGraphics& g) { g.FillRectArea(&kInk, &big, nullptr); },

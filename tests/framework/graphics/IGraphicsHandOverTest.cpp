@@ -83,8 +83,8 @@ TEST(ValueHandOver, AudioThreadPushesWhileGuiThreadPaints) {
   HeadlessPlug plug(2);
   auto* editor = new IGraphicsHeadless(&plug, 100, 60);
   const auto strip = SyntheticImages::MakeFilmstrip(20, 20, 101, false);
-  const IImageStrip image = SyntheticImages::StripOf(strip.get(), 101, false);
-  editor->AddControl(new FilmstripControl(&plug, 0, 0, SyntheticImages::StripOf(strip.get(), 1, false)));
+  const IImageStrip image = IImageStrip::Of(strip.get(), 101, false);
+  editor->AddControl(new FilmstripControl(&plug, 0, 0, IImageStrip::Of(strip.get(), 1, false)));
   auto* inMeter = new FilmstripControl(&plug, 0, 20, image);
   auto* outMeter = new FilmstripControl(&plug, 10, 30, image);  // overlaps the input meter
   auto* knob0 = new FilmstripControl(&plug, 40, 20, image, 0);

@@ -88,9 +88,9 @@ TEST(BlitFrame, SourceOffsetsFollowTheFrameNumber) {
   PaintRig rig;
   // 30 frames of 4 x 50 stacked: height 1500, frame 16 starts at int(15 x 1500 / 30 + 0.5) = 750.
   const auto stacked = SyntheticImages::MakeFilmstrip(4, 50, 30, false);
-  const IImageStrip strip = SyntheticImages::StripOf(stacked.get(), 30, false);
+  const IImageStrip strip = IImageStrip::Of(stacked.get(), 30, false);
   const auto wide = SyntheticImages::MakeFilmstrip(3, 4, 7, true);
-  const IImageStrip sideBySide = SyntheticImages::StripOf(wide.get(), 7, true);
+  const IImageStrip sideBySide = IImageStrip::Of(wide.get(), 7, true);
   IImageStrip single = strip;
   single.mFrames = 1;
 
@@ -114,7 +114,7 @@ TEST(BlitFrame, SourceOffsetsFollowTheFrameNumber) {
 TEST(BlitBitmap, ClipsToThePaintArea) {
   PaintRig rig;
   const auto stacked = SyntheticImages::MakeFilmstrip(50, 50, 2, false);
-  const IImageStrip strip = SyntheticImages::StripOf(stacked.get(), 2, false);
+  const IImageStrip strip = IImageStrip::Of(stacked.get(), 2, false);
   rig.AddSolid(IRECT(0, 0, PaintRig::kWidth, PaintRig::kHeight), IColor(255, 1, 2, 3));
   const IRECT area(40, 0, 100, 100);
   rig.mEditor.PaintRegion(&area);
@@ -131,7 +131,7 @@ TEST(BlitBitmap, ClipsToThePaintArea) {
 TEST(BitmapCache, DerivedBitmapsAreRegisteredAndDroppable) {
   PaintRig rig;
   const auto stacked = SyntheticImages::MakeFilmstrip(4, 4, 2, false);
-  const IImageStrip source = SyntheticImages::StripOf(stacked.get(), 2, false);
+  const IImageStrip source = IImageStrip::Of(stacked.get(), 2, false);
   const IRECT secondFrame(0, 4, 4, 8);
   IImageStrip cut = rig.mEditor.CutBitmap(&source, &secondFrame);
   ASSERT_TRUE(cut.IsLoaded());
@@ -171,7 +171,7 @@ TEST_F(ImageFolder, BackgroundBitmapGoesBelowEveryControl) {
 
 TEST(BitmapControl, FrameFollowsTheValue) {
   const auto strip = SyntheticImages::MakeFilmstrip(2, 2, 100, false);
-  const IImageStrip hundred = SyntheticImages::StripOf(strip.get(), 100, false);
+  const IImageStrip hundred = IImageStrip::Of(strip.get(), 100, false);
   IImageStrip single = hundred;
   single.mFrames = 1;
   struct Case {

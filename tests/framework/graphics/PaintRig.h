@@ -52,7 +52,7 @@ class PaintRig {
   FilmstripControl* AddFilmstrip(int x, int y, int frameWidth, int frameHeight, int frames) {
     mStrips.push_back(SyntheticImages::MakeFilmstrip(frameWidth, frameHeight, frames, false));
     auto* control =
-        new FilmstripControl(nullptr, x, y, SyntheticImages::StripOf(mStrips.back().get(), frames, false));
+        new FilmstripControl(nullptr, x, y, IImageStrip::Of(mStrips.back().get(), frames, false));
     mEditor.AddControl(control);
     return control;
   }

@@ -40,16 +40,6 @@ std::unique_ptr<RasterMemBitmap> MakeFilmstrip(int frameWidth, int frameHeight, 
   return strip;
 }
 
-IImageStrip StripOf(RasterBitmap* bitmap, int frames, bool sideBySide) {
-  IImageStrip strip;
-  strip.mPixels = bitmap;
-  strip.mWidth = bitmap ? bitmap->Width() : 0;
-  strip.mHeight = bitmap ? bitmap->Height() : 0;
-  strip.mFrames = frames;
-  strip.mFramesSideBySide = sideBySide;
-  return strip;
-}
-
 bool WriteFilmstripPng(const std::string& path, int frameWidth, int frameHeight, int frames, bool sideBySide) {
   const auto strip = MakeFilmstrip(frameWidth, frameHeight, frames, sideBySide);
   return RasterWritePngFile(strip.get(), path.c_str());

@@ -19,8 +19,6 @@ int FrameOfColour(const IColor& colour);
 int FrameAt(const RasterBitmap& bitmap, int x, int y);
 
 std::unique_ptr<RasterMemBitmap> MakeFilmstrip(int frameWidth, int frameHeight, int frames, bool sideBySide);
-// A strip over a bitmap the caller keeps.
-IImageStrip StripOf(RasterBitmap* bitmap, int frames, bool sideBySide);
 bool WriteFilmstripPng(const std::string& path, int frameWidth, int frameHeight, int frames, bool sideBySide);
 
 }  // namespace SyntheticImages

@@ -23,8 +23,8 @@ class VCACompressor : public CompressorFrame {
   double mAttackCoef = 0;   // while the level rises
   double mReleaseCoef = 0;  // while it falls
   double mRatio = 1.0;
-  double mThreshold = 0;    // linear amplitude
-  double mEnvelope = 0;     // smoothed RMS level
+  double mThreshold = 0;  // linear amplitude
+  double mEnvelope = 0;   // smoothed RMS level
   double mAttackMs = 9.989999771118164;
   double mReleaseMs = 100;
   double mMeanSquare = 0;

@@ -25,11 +25,11 @@ class VintageOptoCompressor : public CompressorFrame {
   double mFastReleaseCoef = 0;  // 60 ms, down to 90 % of the level at the end of an attack
   double mSlowReleaseCoef = 0;  // 600 ms, below that
   double mEnvelope = 0;
-  double mReleaseHold = 0;      // where the fast release hands over to the slow one
+  double mReleaseHold = 0;  // where the fast release hands over to the slow one
   bool mAttacking = false;
   double mLevel = 0;
   Dsp::BiquadHighShelf<1> mSideChain;
-  double mDetectorScale = 0;    // mLevel x 450, refreshed every block
+  double mDetectorScale = 0;  // mLevel x 450, refreshed every block
 
  private:
   void UpdateCoefficients(double rate);

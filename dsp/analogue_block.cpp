@@ -61,7 +61,8 @@ void analogue_block::PrepareForRate(int rate, bool /*extraFilters*/, int model) 
 }
 
 void analogue_block::SetMaxBlockSize(int frames) {
-  if (frames > 0 && static_cast<std::size_t>(frames) * 2 > mScratch.size()) mScratch.resize(static_cast<std::size_t>(frames) * 2);
+  if (frames > 0 && static_cast<std::size_t>(frames) * 2 > mScratch.size())
+    mScratch.resize(static_cast<std::size_t>(frames) * 2);
 }
 
 void analogue_block::ProcessBlock(double* interleaved, int n) {

@@ -33,7 +33,7 @@ class analogue_block {
   void ResetHistory();
 
   int mSampleRate = 44100;
-  double mDcPreviousInput[2] = {0, 0};   // left, right
+  double mDcPreviousInput[2] = {0, 0};  // left, right
   double mDcPreviousOutput[2] = {0, 0};
   double mDcA0 = 0;  // y = a0 x + a1 x_prev + b1 y_prev
   double mDcA1 = 0;

@@ -19,8 +19,8 @@ class saturator {
   void ResetHistory();
 
   Dsp::ChebyILowPass<4, 2> mBandLimit;
-  double mDrive = 0;              // weight of the even harmonics
-  double mToleranceLeft = 0;      // per cent, 0.01 to 5.00
+  double mDrive = 0;          // weight of the even harmonics
+  double mToleranceLeft = 0;  // per cent, 0.01 to 5.00
   double mToleranceRight = 0;
   bool mChannelMismatch = false;  // apply the tolerances as channel gains
 };

@@ -4,8 +4,8 @@
 
 // One legal channel configuration.
 struct IIoPair {
-    int mIns = 0;
-    int mOuts = 0;
+  int mIns = 0;
+  int mOuts = 0;
 };
 
 // Parses a channel I/O text: tokens "ins-outs" separated by single spaces ("1-1 2-2"). A number

@@ -18,8 +18,8 @@
 
 // Source argument of ParamChanged.
 enum IParamChangeSource : int {
-    kSourceEdit = 0,     // a user edit in the editor or a host automation value
-    kSourceRestore = 1,  // a value restored from state or a preset
+  kSourceEdit = 0,     // a user edit in the editor or a host automation value
+  kSourceRestore = 1,  // a value restored from state or a preset
 };
 
 // The base of every plug-in instance: plug-in class -> format adapter (VST 3, AAX) -> IPlugBase.
@@ -37,187 +37,187 @@ enum IParamChangeSource : int {
 // An unconnected lane (or one the host gives a null buffer) reads silence: its scratch buffer is
 // zeroed whenever the lane is marked unconnected.
 class IPlugBase {
-public:
-    static constexpr std::size_t kNameRoom = 128;  // plug-in, product and maker names: 127 characters
+ public:
+  static constexpr std::size_t kNameRoom = 128;  // plug-in, product and maker names: 127 characters
 
-    // Called by the adapters' constructors with the plug-in's values and their own IApiKind.
-    IPlugBase(int nParams, const char* channelIoText, int nPresets, const char* pluginName, const char* productName,
-              const char* makerName, int versionWord, int pluginCode, int makerCode, int latency, bool takesMidi,
-              bool usesChunks, bool isInstrument, int apiKind);
-    virtual ~IPlugBase();
-    IPlugBase(const IPlugBase&) = delete;
-    IPlugBase& operator=(const IPlugBase&) = delete;
+  // Called by the adapters' constructors with the plug-in's values and their own IApiKind.
+  IPlugBase(int nParams, const char* channelIoText, int nPresets, const char* pluginName, const char* productName,
+            const char* makerName, int versionWord, int pluginCode, int makerCode, int latency, bool takesMidi,
+            bool usesChunks, bool isInstrument, int apiKind);
+  virtual ~IPlugBase();
+  IPlugBase(const IPlugBase&) = delete;
+  IPlugBase& operator=(const IPlugBase&) = delete;
 
-    // ---- Virtual operations, in declared order ----
-    virtual void Reinitialize();                        // base: takes and releases mLock
-    virtual void ParamChanged(int paramIdx, int source);  // base: takes and releases mLock
-    virtual void ProcessBlockDouble(double** inputs, double** outputs, int frames);  // base: bypass copy
-    virtual void ProcessBlockFloat(float** inputs, float** outputs, int frames);     // base: bypass copy
-    virtual void EditorOpened() {}
-    virtual void EditorClosing() {}
-    virtual void SpareHookA() {}
-    virtual void ActivationChanged(bool active);      // base: takes and releases mLock
-    virtual void ReceiveMidiMessage(IMidiEvent* event);  // base: MIDI through, to EmitMidiMessage
-    virtual void ReceiveSysEx(ISysExBlock*) {}
-    virtual bool NameForKey(int key, char* out);      // base: empty text, false
-    virtual bool WriteState(IDataChunk* chunk);       // base: WriteParamValues
-    virtual int ReadState(const IDataChunk* chunk, int startPos);  // base: UnserializeParams
-    // Whether the current values equal values[startIndex ...] (one per parameter) to single precision.
-    virtual bool StateMatches(const double* values, int startIndex);
-    virtual void EditorResized() {}
-    virtual bool SpareQuery() { return false; }
-    virtual void AfterHostDetection() {}
-    virtual void ShowHostParamMenu(int, int, int) {}
-    // A user edit: under mLock, the value is set, reported to the host and announced to the plug-in.
-    // A normalized value is limited to 0..1; NaN and unknown parameters are ignored.
-    virtual void SetParameterFromGUI(int paramIdx, double normalized);
-    virtual void BeginInformHostOfParamChange(int paramIdx) = 0;
-    virtual void InformHostOfParamChange(int paramIdx, double normalized) = 0;
-    virtual void EndInformHostOfParamChange(int paramIdx) = 0;
-    virtual void ReportProgramChange() = 0;
-    virtual bool RenderingNonRealtime() { return false; }
-    virtual int HostSamplePosition() = 0;
-    virtual double HostTempo() = 0;
-    virtual void HostTimeSignature(int* numerator, int* denominator) = 0;
-    virtual void FillTransportInfo(ITransportInfo* info) = 0;
-    virtual int HostId() { return mHostKind; }
-    virtual int ApiId() { return mApiKind; }
-    virtual void RequestEditorSize(int width, int height) = 0;
-    virtual void SpareHookB() {}
-    // Pushes every value into the editor, creates its surfaces and takes ownership of it. Null
-    // does nothing.
-    virtual void BindGraphics(IEditorLink* editor);
-    virtual void SetLatencySamples(int samples);  // negative counts are ignored
-    virtual bool EmitMidiMessage(IMidiEvent* event) = 0;
-    virtual bool EmitSysEx(ISysExBlock*) { return false; }
-    virtual bool WriteParamValues(IDataChunk* chunk);
-    // Reads one value per parameter from startPos. The whole state must be there: a short state,
-    // a negative position or a null chunk gives -1 and changes nothing. Each value is limited to
-    // its parameter's range (a non-finite one gives the default), then every parameter is
-    // announced with kSourceRestore. Returns the position after the last value.
-    virtual int UnserializeParams(const IDataChunk* chunk, int startPos);
-    virtual void RefreshParamControls();  // plain values to the editor; takes no lock
-    virtual void NoteStateChanged() {}
-    virtual void AfterPresetApplied() {}
-    // Resizes and zeroes the lanes' scratch buffers when frames differs from the current size.
-    // A negative size, or one that cannot be allocated, gives false and changes nothing.
-    virtual bool SetMaxBlockFrames(int frames);
+  // ---- Virtual operations, in declared order ----
+  virtual void Reinitialize();                                                     // base: takes and releases mLock
+  virtual void ParamChanged(int paramIdx, int source);                             // base: takes and releases mLock
+  virtual void ProcessBlockDouble(double** inputs, double** outputs, int frames);  // base: bypass copy
+  virtual void ProcessBlockFloat(float** inputs, float** outputs, int frames);     // base: bypass copy
+  virtual void EditorOpened() {}
+  virtual void EditorClosing() {}
+  virtual void SpareHookA() {}
+  virtual void ActivationChanged(bool active);         // base: takes and releases mLock
+  virtual void ReceiveMidiMessage(IMidiEvent* event);  // base: MIDI through, to EmitMidiMessage
+  virtual void ReceiveSysEx(ISysExBlock*) {}
+  virtual bool NameForKey(int key, char* out);                   // base: empty text, false
+  virtual bool WriteState(IDataChunk* chunk);                    // base: WriteParamValues
+  virtual int ReadState(const IDataChunk* chunk, int startPos);  // base: UnserializeParams
+  // Whether the current values equal values[startIndex ...] (one per parameter) to single precision.
+  virtual bool StateMatches(const double* values, int startIndex);
+  virtual void EditorResized() {}
+  virtual bool SpareQuery() { return false; }
+  virtual void AfterHostDetection() {}
+  virtual void ShowHostParamMenu(int, int, int) {}
+  // A user edit: under mLock, the value is set, reported to the host and announced to the plug-in.
+  // A normalized value is limited to 0..1; NaN and unknown parameters are ignored.
+  virtual void SetParameterFromGUI(int paramIdx, double normalized);
+  virtual void BeginInformHostOfParamChange(int paramIdx) = 0;
+  virtual void InformHostOfParamChange(int paramIdx, double normalized) = 0;
+  virtual void EndInformHostOfParamChange(int paramIdx) = 0;
+  virtual void ReportProgramChange() = 0;
+  virtual bool RenderingNonRealtime() { return false; }
+  virtual int HostSamplePosition() = 0;
+  virtual double HostTempo() = 0;
+  virtual void HostTimeSignature(int* numerator, int* denominator) = 0;
+  virtual void FillTransportInfo(ITransportInfo* info) = 0;
+  virtual int HostId() { return mHostKind; }
+  virtual int ApiId() { return mApiKind; }
+  virtual void RequestEditorSize(int width, int height) = 0;
+  virtual void SpareHookB() {}
+  // Pushes every value into the editor, creates its surfaces and takes ownership of it. Null
+  // does nothing.
+  virtual void BindGraphics(IEditorLink* editor);
+  virtual void SetLatencySamples(int samples);  // negative counts are ignored
+  virtual bool EmitMidiMessage(IMidiEvent* event) = 0;
+  virtual bool EmitSysEx(ISysExBlock*) { return false; }
+  virtual bool WriteParamValues(IDataChunk* chunk);
+  // Reads one value per parameter from startPos. The whole state must be there: a short state,
+  // a negative position or a null chunk gives -1 and changes nothing. Each value is limited to
+  // its parameter's range (a non-finite one gives the default), then every parameter is
+  // announced with kSourceRestore. Returns the position after the last value.
+  virtual int UnserializeParams(const IDataChunk* chunk, int startPos);
+  virtual void RefreshParamControls();  // plain values to the editor; takes no lock
+  virtual void NoteStateChanged() {}
+  virtual void AfterPresetApplied() {}
+  // Resizes and zeroes the lanes' scratch buffers when frames differs from the current size.
+  // A negative size, or one that cannot be allocated, gives false and changes nothing.
+  virtual bool SetMaxBlockFrames(int frames);
 
-    // ---- Identity, channel configurations, versions ----
-    bool LegalIO(int ins, int outs) const;
-    void SetHost(const char* hostName, int hostVersionWord);
-    void NameInputBus(int idx, const char* label);   // idx 0 or 1 only
-    void NameOutputBus(int idx, const char* label);  // any idx >= 0
-    const char* InputBusName(int idx) const;          // "" when unnamed
-    const char* OutputBusName(int idx) const;
-    bool StoreSampleRate(double rate);  // false (rate unchanged) unless finite and positive
-    int PluginVersion(bool asDecimal) const;
-    void FormatPluginVersion(char* out, std::size_t room) const;
-    int HostVersion(bool asDecimal) const;
-    void FormatHostVersion(char* out, std::size_t room) const;
-    const char* ApiName();
-    const char* ArchName() const { return "x64"; }
+  // ---- Identity, channel configurations, versions ----
+  bool LegalIO(int ins, int outs) const;
+  void SetHost(const char* hostName, int hostVersionWord);
+  void NameInputBus(int idx, const char* label);   // idx 0 or 1 only
+  void NameOutputBus(int idx, const char* label);  // any idx >= 0
+  const char* InputBusName(int idx) const;         // "" when unnamed
+  const char* OutputBusName(int idx) const;
+  bool StoreSampleRate(double rate);  // false (rate unchanged) unless finite and positive
+  int PluginVersion(bool asDecimal) const;
+  void FormatPluginVersion(char* out, std::size_t room) const;
+  int HostVersion(bool asDecimal) const;
+  void FormatHostVersion(char* out, std::size_t room) const;
+  const char* ApiName();
+  const char* ArchName() const { return "x64"; }
 
-    // ---- Parameter traffic ----
-    void ReportAllParamsToHost();
-    void AnnounceAllParams(int source);
-    void AnnounceAllParamsAsEdits() { AnnounceAllParams(kSourceEdit); }
-    double BeatLengthInSamples();  // 0 when the host tempo is not positive
-    bool EmitMidiMessages(IMidiEvent* events, int count);  // all are sent; true when all succeeded
+  // ---- Parameter traffic ----
+  void ReportAllParamsToHost();
+  void AnnounceAllParams(int source);
+  void AnnounceAllParamsAsEdits() { AnnounceAllParams(kSourceEdit); }
+  double BeatLengthInSamples();                          // 0 when the host tempo is not positive
+  bool EmitMidiMessages(IMidiEvent* events, int count);  // all are sent; true when all succeeded
 
-    int NParams() const { return static_cast<int>(mParamList.size()); }
-    IParam* GetParam(int idx) const;  // null outside the parameters
-    IEditorLink* GetEditor() const { return mEditor.get(); }
+  int NParams() const { return static_cast<int>(mParamList.size()); }
+  IParam* GetParam(int idx) const;  // null outside the parameters
+  IEditorLink* GetEditor() const { return mEditor.get(); }
 
-    // ---- Audio lanes (see the block-length contract above) ----
-    void MarkInputsConnected(int first, int count, bool connected);
-    void MarkOutputsConnected(int first, int count, bool connected);
-    bool InputConnected(int idx) const;
-    bool OutputConnected(int idx) const;
-    // The host array holds the connected lanes' buffers only, in lane order.
-    void BindInputs(int first, int count, double** host);
-    void BindOutputs(int first, int count, double** host);
-    bool BindInputsFloat(int first, int count, float** host, int frames);
-    void BindOutputsFloat(int first, int count, float** host);
-    bool RunProcessDouble(int frames);
-    bool RunProcessFloat(int frames);
-    bool RunProcessFloatAdding(int frames);
-    bool CopyThrough(int frames);
-    bool CopyThroughFloat(int frames);
-    void ClearScratchBuffers();
-    void RestrictToStereo();
-    void NameInputChannel(int idx, const char* label);
-    void NameOutputChannel(int idx, const char* label);
-    int NInChannels() const { return static_cast<int>(mInputLanes.size()); }
-    int NOutChannels() const { return static_cast<int>(mOutputLanes.size()); }
-    int MaxBlockFrames() const { return mMaxFrames; }
-    int LatencySamples() const { return mLatencySamples; }
-    double SampleRate() const { return mRate; }
+  // ---- Audio lanes (see the block-length contract above) ----
+  void MarkInputsConnected(int first, int count, bool connected);
+  void MarkOutputsConnected(int first, int count, bool connected);
+  bool InputConnected(int idx) const;
+  bool OutputConnected(int idx) const;
+  // The host array holds the connected lanes' buffers only, in lane order.
+  void BindInputs(int first, int count, double** host);
+  void BindOutputs(int first, int count, double** host);
+  bool BindInputsFloat(int first, int count, float** host, int frames);
+  void BindOutputsFloat(int first, int count, float** host);
+  bool RunProcessDouble(int frames);
+  bool RunProcessFloat(int frames);
+  bool RunProcessFloatAdding(int frames);
+  bool CopyThrough(int frames);
+  bool CopyThroughFloat(int frames);
+  void ClearScratchBuffers();
+  void RestrictToStereo();
+  void NameInputChannel(int idx, const char* label);
+  void NameOutputChannel(int idx, const char* label);
+  int NInChannels() const { return static_cast<int>(mInputLanes.size()); }
+  int NOutChannels() const { return static_cast<int>(mOutputLanes.size()); }
+  int MaxBlockFrames() const { return mMaxFrames; }
+  int LatencySamples() const { return mLatencySamples; }
+  double SampleRate() const { return mRate; }
 
-    // ---- Presets ----
-    void CapturePresets(const char* name, int count);
-    void FillPresetsWithCurrentState();
-    IPresetSlot* FirstFreePreset();
-    // One value per parameter follows: int for bool, int and enum parameters, double otherwise.
-    void AddPresetFromValues(const char* name, ...);
-    // nPairs pairs follow: an int index and its value (int for bool, int and enum parameters,
-    // double otherwise); 9.999e-8 marks a value as not given.
-    void MakePresetFromNamedParams(const char* name, int nPairs, ...);
-    void AddPresetFromState(const char* name, const IDataChunk* state);
-    void MakePresetFromBlob(const char* name, const char* base64, int size);
-    bool ApplyPreset(int idx);
-    bool ApplyPresetNamed(const char* name);
-    const char* PresetTitle(int idx) const;  // "" outside the presets
-    void ModifyCurrentPreset(const char* name);
-    void DropUnusedPresets();
-    int NPresets() const { return static_cast<int>(mPresetList.size()); }
-    int PresetIndex() const { return mPresetIndex; }
-    const IPresetSlot* GetPreset(int idx) const;  // null outside the presets
-    bool SerializePresets(IDataChunk* chunk) const;
-    // Reads all presets and applies the current one. When the list is short or corrupt, -1 is
-    // returned and the presets and parameter values are put back as they were.
-    int UnserializePresets(const IDataChunk* chunk, int startPos);
+  // ---- Presets ----
+  void CapturePresets(const char* name, int count);
+  void FillPresetsWithCurrentState();
+  IPresetSlot* FirstFreePreset();
+  // One value per parameter follows: int for bool, int and enum parameters, double otherwise.
+  void AddPresetFromValues(const char* name, ...);
+  // nPairs pairs follow: an int index and its value (int for bool, int and enum parameters,
+  // double otherwise); 9.999e-8 marks a value as not given.
+  void MakePresetFromNamedParams(const char* name, int nPairs, ...);
+  void AddPresetFromState(const char* name, const IDataChunk* state);
+  void MakePresetFromBlob(const char* name, const char* base64, int size);
+  bool ApplyPreset(int idx);
+  bool ApplyPresetNamed(const char* name);
+  const char* PresetTitle(int idx) const;  // "" outside the presets
+  void ModifyCurrentPreset(const char* name);
+  void DropUnusedPresets();
+  int NPresets() const { return static_cast<int>(mPresetList.size()); }
+  int PresetIndex() const { return mPresetIndex; }
+  const IPresetSlot* GetPreset(int idx) const;  // null outside the presets
+  bool SerializePresets(IDataChunk* chunk) const;
+  // Reads all presets and applies the current one. When the list is short or corrupt, -1 is
+  // returned and the presets and parameter values are put back as they were.
+  int UnserializePresets(const IDataChunk* chunk, int startPos);
 
-protected:
-    // For the adapters' constructors: the bypass delay line, when the plug-in has input lanes.
-    void InstallLatencyLine();
+ protected:
+  // For the adapters' constructors: the bypass delay line, when the plug-in has input lanes.
+  void InstallLatencyLine();
 
-    std::vector<IIoPair> mIoPairs;
-    std::recursive_mutex mLock;
-    char mPluginName[kNameRoom];
-    char mProductTitle[kNameRoom];
-    char mMakerName[kNameRoom];
-    int mPluginCode;
-    int mMakerCode;
-    int mVersionWord;
-    int mApiKind;
-    int mHostKind = kHostUninit;
-    int mHostVersionWord = 0;
-    bool mUsesChunks;
-    bool mInstrument;
-    bool mTakesMidi;
-    bool mBypassOn = false;
-    int mPresetIndex = 0;
-    double mRate = 44100.0;
-    int mMaxFrames = 0;
-    int mLatencySamples;
-    int mTailSamples = 0;
-    std::unique_ptr<ILatencyLine> mLatencyLine;
-    std::vector<const char*> mGroupNames;  // points at the parameters' group names
-    std::unique_ptr<IEditorLink> mEditor;
-    // Parameters and the lane pointer arrays never move once built: others keep pointers to them.
-    std::vector<std::unique_ptr<IParam>> mParamList;
-    std::vector<IPresetSlot> mPresetList;
-    std::vector<double*> mInputPtrs;
-    std::vector<double*> mOutputPtrs;
-    std::vector<IInputLane> mInputLanes;
-    std::vector<IOutputLane> mOutputLanes;
-    std::vector<std::string> mInputBusNames;
-    std::vector<std::string> mOutputBusNames;
+  std::vector<IIoPair> mIoPairs;
+  std::recursive_mutex mLock;
+  char mPluginName[kNameRoom];
+  char mProductTitle[kNameRoom];
+  char mMakerName[kNameRoom];
+  int mPluginCode;
+  int mMakerCode;
+  int mVersionWord;
+  int mApiKind;
+  int mHostKind = kHostUninit;
+  int mHostVersionWord = 0;
+  bool mUsesChunks;
+  bool mInstrument;
+  bool mTakesMidi;
+  bool mBypassOn = false;
+  int mPresetIndex = 0;
+  double mRate = 44100.0;
+  int mMaxFrames = 0;
+  int mLatencySamples;
+  int mTailSamples = 0;
+  std::unique_ptr<ILatencyLine> mLatencyLine;
+  std::vector<const char*> mGroupNames;  // points at the parameters' group names
+  std::unique_ptr<IEditorLink> mEditor;
+  // Parameters and the lane pointer arrays never move once built: others keep pointers to them.
+  std::vector<std::unique_ptr<IParam>> mParamList;
+  std::vector<IPresetSlot> mPresetList;
+  std::vector<double*> mInputPtrs;
+  std::vector<double*> mOutputPtrs;
+  std::vector<IInputLane> mInputLanes;
+  std::vector<IOutputLane> mOutputLanes;
+  std::vector<std::string> mInputBusNames;
+  std::vector<std::string> mOutputBusNames;
 
-private:
-    bool FramesFit(int frames) const { return frames >= 0 && frames <= mMaxFrames; }
-    void WriteBackFloat(int frames, bool adding);
-    bool StoreCurrentState(IPresetSlot* preset);
-    IPresetSlot* TakeFreePreset(const char* name);
+ private:
+  bool FramesFit(int frames) const { return frames >= 0 && frames <= mMaxFrames; }
+  void WriteBackFloat(int frames, bool adding);
+  bool StoreCurrentState(IPresetSlot* preset);
+  IPresetSlot* TakeFreePreset(const char* name);
 };

@@ -7,90 +7,68 @@
 #include "framework/IPlugBase.h"
 #include "framework/ITrace.h"
 
-void IPlugBase::Reinitialize()
-{
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+void IPlugBase::Reinitialize() { std::lock_guard<std::recursive_mutex> lock(mLock); }
+
+void IPlugBase::ParamChanged(int, int) { std::lock_guard<std::recursive_mutex> lock(mLock); }
+
+void IPlugBase::ActivationChanged(bool) { std::lock_guard<std::recursive_mutex> lock(mLock); }
+
+void IPlugBase::ProcessBlockDouble(double** inputs, double** outputs, int frames) {
+  CopyChannelsThrough(inputs, NInChannels(), outputs, NOutChannels(), frames);
 }
 
-void IPlugBase::ParamChanged(int, int)
-{
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+void IPlugBase::ProcessBlockFloat(float** inputs, float** outputs, int frames) {
+  CopyChannelsThrough(inputs, NInChannels(), outputs, NOutChannels(), frames);
 }
 
-void IPlugBase::ActivationChanged(bool)
-{
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+void IPlugBase::ReceiveMidiMessage(IMidiEvent* event) { EmitMidiMessage(event); }
+
+bool IPlugBase::NameForKey(int, char* out) {
+  if (out) out[0] = '\0';
+  return false;
 }
 
-void IPlugBase::ProcessBlockDouble(double** inputs, double** outputs, int frames)
-{
-    CopyChannelsThrough(inputs, NInChannels(), outputs, NOutChannels(), frames);
+void IPlugBase::SetParameterFromGUI(int paramIdx, double normalized) {
+  DebugLog("SetParameterFromGUI", __LINE__, "%d:%f", paramIdx, normalized);
+  IParam* param = GetParam(paramIdx);
+  if (!param || std::isnan(normalized)) return;
+  // The host is told exactly the value the parameter takes in: never outside 0..1.
+  const double value = std::clamp(normalized, 0.0, 1.0);
+  std::lock_guard<std::recursive_mutex> lock(mLock);
+  param->SetFromNormalized(value);
+  InformHostOfParamChange(paramIdx, value);
+  ParamChanged(paramIdx, kSourceEdit);
 }
 
-void IPlugBase::ProcessBlockFloat(float** inputs, float** outputs, int frames)
-{
-    CopyChannelsThrough(inputs, NInChannels(), outputs, NOutChannels(), frames);
+void IPlugBase::BindGraphics(IEditorLink* editor) {
+  if (!editor) return;
+  std::lock_guard<std::recursive_mutex> lock(mLock);
+  for (int i = 0; i < NParams(); ++i) editor->PushParamValueToControls(i, GetParam(i)->ToNormalized(), true);
+  editor->CreateDrawSurfaces();
+  if (editor != mEditor.get()) mEditor.reset(editor);
 }
 
-void IPlugBase::ReceiveMidiMessage(IMidiEvent* event)
-{
-    EmitMidiMessage(event);
+void IPlugBase::RefreshParamControls() {
+  if (!mEditor) return;
+  for (int i = 0; i < NParams(); ++i) mEditor->PushParamValueToControls(i, GetParam(i)->mPlainValue, false);
 }
 
-bool IPlugBase::NameForKey(int, char* out)
-{
-    if (out) out[0] = '\0';
-    return false;
+void IPlugBase::ReportAllParamsToHost() {
+  std::lock_guard<std::recursive_mutex> lock(mLock);
+  for (int i = 0; i < NParams(); ++i) InformHostOfParamChange(i, GetParam(i)->ToNormalized());
 }
 
-void IPlugBase::SetParameterFromGUI(int paramIdx, double normalized)
-{
-    DebugLog("SetParameterFromGUI", __LINE__, "%d:%f", paramIdx, normalized);
-    IParam* param = GetParam(paramIdx);
-    if (!param || std::isnan(normalized)) return;
-    // The host is told exactly the value the parameter takes in: never outside 0..1.
-    const double value = std::clamp(normalized, 0.0, 1.0);
-    std::lock_guard<std::recursive_mutex> lock(mLock);
-    param->SetFromNormalized(value);
-    InformHostOfParamChange(paramIdx, value);
-    ParamChanged(paramIdx, kSourceEdit);
+void IPlugBase::AnnounceAllParams(int source) {
+  for (int i = 0; i < NParams(); ++i) ParamChanged(i, source);
 }
 
-void IPlugBase::BindGraphics(IEditorLink* editor)
-{
-    if (!editor) return;
-    std::lock_guard<std::recursive_mutex> lock(mLock);
-    for (int i = 0; i < NParams(); ++i) editor->PushParamValueToControls(i, GetParam(i)->ToNormalized(), true);
-    editor->CreateDrawSurfaces();
-    if (editor != mEditor.get()) mEditor.reset(editor);
+double IPlugBase::BeatLengthInSamples() {
+  const double tempo = HostTempo();
+  return tempo > 0.0 ? mRate * 60.0 / tempo : 0.0;
 }
 
-void IPlugBase::RefreshParamControls()
-{
-    if (!mEditor) return;
-    for (int i = 0; i < NParams(); ++i) mEditor->PushParamValueToControls(i, GetParam(i)->mPlainValue, false);
-}
-
-void IPlugBase::ReportAllParamsToHost()
-{
-    std::lock_guard<std::recursive_mutex> lock(mLock);
-    for (int i = 0; i < NParams(); ++i) InformHostOfParamChange(i, GetParam(i)->ToNormalized());
-}
-
-void IPlugBase::AnnounceAllParams(int source)
-{
-    for (int i = 0; i < NParams(); ++i) ParamChanged(i, source);
-}
-
-double IPlugBase::BeatLengthInSamples()
-{
-    const double tempo = HostTempo();
-    return tempo > 0.0 ? mRate * 60.0 / tempo : 0.0;
-}
-
-bool IPlugBase::EmitMidiMessages(IMidiEvent* events, int count)
-{
-    bool allSent = true;
-    for (int i = 0; events && i < count; ++i) allSent = EmitMidiMessage(&events[i]) && allSent;
-    return allSent;
+bool IPlugBase::EmitMidiMessages(IMidiEvent* events, int count) {
+  bool allSent = true;
+  for (int i = 0; events && i < count; ++i) allSent = EmitMidiMessage(&events[i]) && allSent;
+  return allSent;
 }

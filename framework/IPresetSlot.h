@@ -8,14 +8,14 @@
 
 // One preset: a name and, once in use, a captured plug-in state (as WriteState writes it).
 struct IPresetSlot {
-    static constexpr std::size_t kNameRoom = 256;  // 255 characters and the terminator
+  static constexpr std::size_t kNameRoom = 256;  // 255 characters and the terminator
 
-    IPresetSlot();
-    void SetName(const char* name);  // cut to 255 characters; null gives ""
+  IPresetSlot();
+  void SetName(const char* name);  // cut to 255 characters; null gives ""
 
-    bool mInUse = false;
-    char mPresetName[kNameRoom];
-    IDataChunk mData;
+  bool mInUse = false;
+  char mPresetName[kNameRoom];
+  IDataChunk mData;
 };
 
 // "user preset N", N being 1 + the number of presets whose name contains "user preset".

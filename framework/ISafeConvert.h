@@ -5,20 +5,18 @@
 
 // Integer part of a double (truncated toward zero), saturated to the int range; NaN gives 0.
 // A plain cast of an out-of-range double is undefined behaviour.
-inline int TruncToInt(double value)
-{
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
+inline int TruncToInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(value);
 }
 
 // A double narrowed to float; values beyond the float range become infinities (a plain cast of
 // them is undefined behaviour). NaN stays NaN.
-inline float NarrowToFloat(double value)
-{
-    constexpr double kLargest = 3.4028234663852886e38;  // FLT_MAX
-    if (value > kLargest) return HUGE_VALF;
-    if (value < -kLargest) return -HUGE_VALF;
-    return static_cast<float>(value);
+inline float NarrowToFloat(double value) {
+  constexpr double kLargest = 3.4028234663852886e38;  // FLT_MAX
+  if (value > kLargest) return HUGE_VALF;
+  if (value < -kLargest) return -HUGE_VALF;
+  return static_cast<float>(value);
 }

@@ -6,8 +6,20 @@
 // and stored sessions rely on the sound these exact values give, so every rounding below stays.
 
 const char* const TrackTypeNames[kTrackTypeCount] = {
-    "Acoustic kick drum", "Electronic kick drum", "Snare", "Tom", "Cymbals", "Room", "Bass", "Guitar",
-    "Acoustic Instruments", "Synthesizers", "Drums Loop", "Master Bus", "Vocals", "Generic Instrument",
+    "Acoustic kick drum",
+    "Electronic kick drum",
+    "Snare",
+    "Tom",
+    "Cymbals",
+    "Room",
+    "Bass",
+    "Guitar",
+    "Acoustic Instruments",
+    "Synthesizers",
+    "Drums Loop",
+    "Master Bus",
+    "Vocals",
+    "Generic Instrument",
 };
 
 namespace {
@@ -44,85 +56,113 @@ constexpr double kWidth07 = 0.699999988079071;
 
 constexpr TrackTypeRow kRows[kTrackTypeCount] = {
     // 0 "Acoustic kick drum"
-    {kModelFET, 40, kNoLowPassHz,
+    {kModelFET,
+     40,
+     kNoLowPassHz,
      {100, [](double a) { return 3 + 6 * a; }},
      {1200, [](double a) { return 3 + 6 * a; }},
      {800, [](double a) { return 6 * a - 3; }, 3.5},
      kPeakOff},
     // 1 "Electronic kick drum"
-    {kModelVCA, 40, kNoLowPassHz,
+    {kModelVCA,
+     40,
+     kNoLowPassHz,
      {100, [](double a) { return 3 + 6 * a; }},
      {1200, [](double a) { return 3 + 6 * a; }},
      {800, [](double a) { return -3 - 6 * a; }, 3.5},
      kPeakOff},
     // 2 "Snare"
-    {kModelFET, 100, 15000,
+    {kModelFET,
+     100,
+     15000,
      {300, [](double a) { return 2 + 4 * a; }},
      {2400, [](double a) { return 3 + 6 * a; }},
      {400, [](double a) { return -3 * a; }, 1.5},
      kPeakOff},
     // 3 "Tom"
-    {kModelVCA, 100, kNoLowPassHz,
+    {kModelVCA,
+     100,
+     kNoLowPassHz,
      {120, [](double a) { return 3 + 6 * a; }},
      {1800, [](double a) { return 3 + 6 * a; }},
      {600, [](double a) { return -3 - 6 * a; }, 3.5},
      kPeakOff},
     // 4 "Cymbals"
-    {kModelOpto, 150, 15000,
+    {kModelOpto,
+     150,
+     15000,
      {2, nullptr},
      {3000, [](double a) { return 3 + 3 * a; }},
      {400, [](double a) { return -3 * a; }, 1.5},
      {3000, [](double a) { return -3 * a; }, 1.5}},
     // 5 "Room": peak 1 stays at -3 dB whatever the amount
-    {kModelFET, 100, 15000,
+    {kModelFET,
+     100,
+     15000,
      {300, [](double a) { return 3 * a; }},
      {2400, [](double a) { return 3 * a; }},
      {400, [](double) { return -3.0; }, 1.5},
      {2500, [](double a) { return 3 * a; }, 1}},
     // 6 "Bass"
-    {kModelFET, 40, 4000,
+    {kModelFET,
+     40,
+     4000,
      {100, [](double a) { return 3 + 6 * a; }},
      {0.3, nullptr},
      {200, [](double a) { return -3 * a; }, 4},
      {800, [](double a) { return 6 * a; }, 1.5}},
     // 7 "Guitar"
-    {kModelOpto, 100, 15000,
+    {kModelOpto,
+     100,
+     15000,
      {300, [](double a) { return 3 * a; }},
      {2400, [](double a) { return 3 + 6 * a; }},
      {400, [](double a) { return -3 * a; }, 1.5},
      {3000, nullptr, 1.5}},
     // 8 "Acoustic Instruments"
-    {kModelOpto, 100, 15000,
+    {kModelOpto,
+     100,
+     15000,
      {300, [](double a) { return 3 * a; }},
      {3000, [](double a) { return 3 + 6 * a; }},
      {400, [](double a) { return -3 * a; }, 1},
      kPeakOff},
     // 9 "Synthesizers"
-    {kModelVCA, 100, 15000,
+    {kModelVCA,
+     100,
+     15000,
      {300, [](double a) { return 3 * a; }},
      {3000, [](double a) { return 3 + 3 * a; }},
      {500, [](double a) { return -3 * a; }, 1.5},
      kPeakOff},
     // 10 "Drums Loop"
-    {kModelOpto, 90, 15000,
+    {kModelOpto,
+     90,
+     15000,
      {300, nullptr},
      {3000, [](double a) { return 3 * a; }},
      {400, [](double a) { return -2 * a; }, 1},
      kPeakOff},
     // 11 "Master Bus"
-    {kModelOpto, 40, kNoLowPassHz,
+    {kModelOpto,
+     40,
+     kNoLowPassHz,
      {140, [](double a) { return 2 * a; }},
      {2400, nullptr},
      {400, [](double a) { return -2 * a; }, 1},
      {3000, [](double a) { return 2 * a; }, kWidth07}},
     // 12 "Vocals"
-    {kModelFET, 100, 15000,
+    {kModelFET,
+     100,
+     15000,
      {300, [](double a) { return 3 * a; }},
      {2400, [](double a) { return 3 + 6 * a; }},
      {400, [](double a) { return -3 * a; }, 1.5},
      kPeakOff},
     // 13 "Generic Instrument"
-    {kModelVCA, 100, kNoLowPassHz,
+    {kModelVCA,
+     100,
+     kNoLowPassHz,
      {300, [](double a) { return 3 * a; }},
      {2400, [](double a) { return 3 + 6 * a; }},
      {400, [](double a) { return -3 * a; }, 1.5},
@@ -153,21 +193,20 @@ struct TypeValue {
 
 constexpr double kVcaAttackMs = 9.989999771118164;  // 9.99 in single precision
 constexpr double kVcaReleaseMs = 100;
-constexpr double kVcaRatio = 4.800000190734863;     // 4.8 in single precision
+constexpr double kVcaRatio = 4.800000190734863;  // 4.8 in single precision
 
 constexpr TypeValue kVcaThresholds[] = {
-    {1, 0.014791078360086222},   // -36.6 dB
-    {3, 0.018197008186508767},   // -34.8 dB
-    {9, 0.010471282146369942},   // -39.6 dB
-    {13, 0.02089296383189619},   // -33.6 dB
+    {1, 0.014791078360086222},  // -36.6 dB
+    {3, 0.018197008186508767},  // -34.8 dB
+    {9, 0.010471282146369942},  // -39.6 dB
+    {13, 0.02089296383189619},  // -33.6 dB
 };
 
 constexpr TypeValue kOptoLevels[] = {
-    {4, 0.016982432608956995},   // -35.4 dB
-    {7, 0.023988335511359204},   // -32.4 dB
-    {8, 0.023988335511359204},
-    {10, 0.006025595463792472},  // -44.4 dB
-    {11, 0.004897788838992469},  // -46.2 dB
+    {4, 0.016982432608956995},                               // -35.4 dB
+    {7, 0.023988335511359204},                               // -32.4 dB
+    {8, 0.023988335511359204},  {10, 0.006025595463792472},  // -44.4 dB
+    {11, 0.004897788838992469},                              // -46.2 dB
 };
 
 double Single(double value) { return static_cast<float>(value); }

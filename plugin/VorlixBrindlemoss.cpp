@@ -80,8 +80,8 @@ void VorlixBrindlemoss::ParamChanged(int paramIdx, int) {
 }
 
 // Switching an automatic gain makes it measure afresh from the next block.
-void VorlixBrindlemoss::TakeAutoGainSwitch(int switchIdx, int gainIdx, LevelFollower& follower, bool& on,
-                                           double& gain, int gainControl) {
+void VorlixBrindlemoss::TakeAutoGainSwitch(int switchIdx, int gainIdx, LevelFollower& follower, bool& on, double& gain,
+                                           int gainControl) {
   follower.mPeakHold = 0;
   on = GetParam(switchIdx)->mPlainValue >= 0.5;
   gain = GetParam(gainIdx)->DecibelsToGain();

@@ -72,8 +72,7 @@ class VorlixBrindlemoss : public PluginFormatBase {
   // The constructor's work after the adapter is built.
   void BuildPlugin();
   void DefineParameters();
-  void TakeAutoGainSwitch(int switchIdx, int gainIdx, LevelFollower& follower, bool& on, double& gain,
-                          int gainControl);
+  void TakeAutoGainSwitch(int switchIdx, int gainIdx, LevelFollower& follower, bool& on, double& gain, int gainControl);
 
   void ProcessPiece(double** inputs, double** outputs, int offset, int n);
   void ReadInputs(double** inputs, int offset, int n);

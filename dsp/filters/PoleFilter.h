@@ -2,9 +2,9 @@
 
 #include "dsp/filters/Cascade.h"
 #include "dsp/filters/CascadeFilter.h"
-#include "dsp/filters/PoleDesignParameters.h"
 #include "dsp/filters/Layout.h"
 #include "dsp/filters/PassTransforms.h"
+#include "dsp/filters/PoleDesignParameters.h"
 #include "dsp/filters/Prototypes.h"
 
 namespace Dsp {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dsp/filters/PoleDesignParameters.h"
 #include "dsp/filters/Layout.h"
+#include "dsp/filters/PoleDesignParameters.h"
 
 namespace Dsp {
 

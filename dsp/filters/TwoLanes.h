@@ -48,9 +48,7 @@ class TwoLanes {
     p[0] = static_cast<float>(mLeft);
     p[1] = static_cast<float>(mRight);
   }
-  TwoLanes RoundedToFloat() const {
-    return TwoLanes(static_cast<float>(mLeft), static_cast<float>(mRight));
-  }
+  TwoLanes RoundedToFloat() const { return TwoLanes(static_cast<float>(mLeft), static_cast<float>(mRight)); }
   friend TwoLanes operator+(TwoLanes a, TwoLanes b) { return TwoLanes(a.mLeft + b.mLeft, a.mRight + b.mRight); }
   friend TwoLanes operator*(TwoLanes a, TwoLanes b) { return TwoLanes(a.mLeft * b.mLeft, a.mRight * b.mRight); }
 

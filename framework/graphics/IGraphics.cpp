@@ -50,9 +50,7 @@ void IGraphics::ConcealCursor() {}
 
 void IGraphics::RevealCursor() {}
 
-IGraphics* IGraphics::FromPlug(IPlugBase* plug) {
-  return plug ? dynamic_cast<IGraphics*>(plug->GetEditor()) : nullptr;
-}
+IGraphics* IGraphics::FromPlug(IPlugBase* plug) { return plug ? dynamic_cast<IGraphics*>(plug->GetEditor()) : nullptr; }
 
 void IGraphics::CreateDrawSurfaces() {
   // Surfaces that exist already are kept: a second call must not leak or pull the surface from

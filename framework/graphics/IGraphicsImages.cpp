@@ -44,8 +44,7 @@ IImageStrip IGraphics::ResampleBitmap(const IImageStrip* source, int width, int 
 IImageStrip IGraphics::CutBitmap(const IImageStrip* source, const IRECT* r) {
   if (!source || !source->mPixels || !r) return IImageStrip();
   auto bitmap = std::make_unique<RasterMemBitmap>(r->Width(), r->Height(), 4);
-  RasterBlit(bitmap.get(), source->mPixels, 0, 0, r->mLeft, r->mTop, r->Width(), r->Height(), 1.0f,
-             kRasterBlendCopy);
+  RasterBlit(bitmap.get(), source->mPixels, 0, 0, r->mLeft, r->mTop, r->Width(), r->Height(), 1.0f, kRasterBlendCopy);
   IImageStrip strip = IImageStrip::Of(bitmap.release(), source->mFrames, false);
   RegisterBitmapInCache(&strip);
   return strip;

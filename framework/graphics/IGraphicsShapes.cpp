@@ -49,8 +49,8 @@ bool IGraphics::StrokeRoundedBox(const IColor* colour, const IRECT* r, const ICh
                                  bool antiAlias) {
   if (!mSurface || !colour || !r) return false;
   const IKitBlend kit = KitBlendFor(blend);
-  RasterRoundRect(mSurface, r->mLeft, r->mTop, r->Width(), r->Height(), cornerRadius, PackColour(*colour),
-                  kit.mAlpha, kit.mMode, antiAlias);
+  RasterRoundRect(mSurface, r->mLeft, r->mTop, r->Width(), r->Height(), cornerRadius, PackColour(*colour), kit.mAlpha,
+                  kit.mMode, antiAlias);
   return true;
 }
 
@@ -104,8 +104,7 @@ bool IGraphics::StrokeSpoke(const IColor* colour, float cx, float cy, float angl
   // Angle 0 points up and positive angles turn clockwise on screen.
   const float sinA = std::sin(angle);
   const float cosA = std::cos(angle);
-  return StrokeLine(colour, cx + rMin * sinA, cy - rMin * cosA, cx + rMax * sinA, cy - rMax * cosA, blend,
-                    antiAlias);
+  return StrokeLine(colour, cx + rMin * sinA, cy - rMin * cosA, cx + rMax * sinA, cy - rMax * cosA, blend, antiAlias);
 }
 
 bool IGraphics::FillRoundedBox(const IColor* colour, const IRECT* r, const IChannelBlend* blend, int cornerRadius,

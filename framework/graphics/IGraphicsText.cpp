@@ -18,10 +18,14 @@ constexpr int kWeightBold = 700;
 // The platform font-quality code for a glyph quality.
 int FontQualityFor(int glyphQuality) {
   switch (glyphQuality) {
-    case kGlyphsDefault: return 0;
-    case kGlyphsSmoothed: return 4;
-    case kGlyphsSubpixel: return 5;
-    default: return 3;
+    case kGlyphsDefault:
+      return 0;
+    case kGlyphsSmoothed:
+      return 4;
+    case kGlyphsSubpixel:
+      return 5;
+    default:
+      return 3;
   }
 }
 

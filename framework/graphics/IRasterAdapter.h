@@ -17,10 +17,14 @@ struct IKitBlend {
 inline IKitBlend KitBlendFor(const IChannelBlend* blend) {
   if (!blend) return IKitBlend();
   switch (blend->mMode) {
-    case kBlendCopy: return {kRasterBlendCopy, blend->mOpacity};
-    case kBlendAdditive: return {kRasterBlendUseSourceAlpha | kRasterBlendAdd, blend->mOpacity};
-    case kBlendDodge: return {kRasterBlendUseSourceAlpha | kRasterBlendDodge, blend->mOpacity};
-    default: return {kRasterBlendUseSourceAlpha, blend->mOpacity};
+    case kBlendCopy:
+      return {kRasterBlendCopy, blend->mOpacity};
+    case kBlendAdditive:
+      return {kRasterBlendUseSourceAlpha | kRasterBlendAdd, blend->mOpacity};
+    case kBlendDodge:
+      return {kRasterBlendUseSourceAlpha | kRasterBlendDodge, blend->mOpacity};
+    default:
+      return {kRasterBlendUseSourceAlpha, blend->mOpacity};
   }
 }
 

@@ -49,8 +49,7 @@ class IPlugVST3 : public IPlugBase,
   Steinberg::tresult PLUGIN_API terminate() override;
 
   // ---- Audio processor ----
-  Steinberg::tresult PLUGIN_API setBusArrangements(Steinberg::Vst::SpeakerArrangement* inputs,
-                                                   Steinberg::int32 numIns,
+  Steinberg::tresult PLUGIN_API setBusArrangements(Steinberg::Vst::SpeakerArrangement* inputs, Steinberg::int32 numIns,
                                                    Steinberg::Vst::SpeakerArrangement* outputs,
                                                    Steinberg::int32 numOuts) override;
   Steinberg::tresult PLUGIN_API setActive(Steinberg::TBool state) override;
@@ -75,9 +74,8 @@ class IPlugVST3 : public IPlugBase,
                                                    Steinberg::Vst::ParamValue value) override;
   Steinberg::Vst::ParamValue PLUGIN_API getParamNormalized(Steinberg::Vst::ParamID id) override;
   Steinberg::Vst::ParamValue PLUGIN_API plainParamToNormalized(Steinberg::Vst::ParamID id,
-                                                              Steinberg::Vst::ParamValue plain) override;
-  Steinberg::tresult PLUGIN_API getParamStringByValue(Steinberg::Vst::ParamID id,
-                                                      Steinberg::Vst::ParamValue normalized,
+                                                               Steinberg::Vst::ParamValue plain) override;
+  Steinberg::tresult PLUGIN_API getParamStringByValue(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue normalized,
                                                       Steinberg::String128 text) override;
 
   // ---- Units and program lists ----
@@ -91,12 +89,12 @@ class IPlugVST3 : public IPlugBase,
   Steinberg::tresult PLUGIN_API getProgramInfo(Steinberg::Vst::ProgramListID, Steinberg::int32, Steinberg::CString,
                                                Steinberg::String128) override;
   Steinberg::tresult PLUGIN_API hasProgramPitchNames(Steinberg::Vst::ProgramListID, Steinberg::int32) override;
-  Steinberg::tresult PLUGIN_API getProgramPitchName(Steinberg::Vst::ProgramListID, Steinberg::int32,
-                                                    Steinberg::int16, Steinberg::String128) override;
+  Steinberg::tresult PLUGIN_API getProgramPitchName(Steinberg::Vst::ProgramListID, Steinberg::int32, Steinberg::int16,
+                                                    Steinberg::String128) override;
   Steinberg::Vst::UnitID PLUGIN_API getSelectedUnit() override { return Steinberg::Vst::kRootUnitId; }
   Steinberg::tresult PLUGIN_API selectUnit(Steinberg::Vst::UnitID) override;
-  Steinberg::tresult PLUGIN_API getUnitByBus(Steinberg::Vst::MediaType, Steinberg::Vst::BusDirection,
-                                             Steinberg::int32, Steinberg::int32, Steinberg::Vst::UnitID&) override;
+  Steinberg::tresult PLUGIN_API getUnitByBus(Steinberg::Vst::MediaType, Steinberg::Vst::BusDirection, Steinberg::int32,
+                                             Steinberg::int32, Steinberg::Vst::UnitID&) override;
   Steinberg::tresult PLUGIN_API setUnitProgramData(Steinberg::int32, Steinberg::int32, Steinberg::IBStream*) override;
 
   // ---- MIDI mapping ----

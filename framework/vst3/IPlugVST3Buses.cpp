@@ -24,8 +24,8 @@ void MoveFirstBusToEnd(BusList& list) {
   if (!bus) return;
   BusInfo info{};
   bus->fillInfo(info);
-  auto moved = std::make_unique<AudioBus>(info.name, info.busType, static_cast<int32>(info.flags),
-                                          bus->getArrangement());
+  auto moved =
+      std::make_unique<AudioBus>(info.name, info.busType, static_cast<int32>(info.flags), bus->getArrangement());
   moved->setActive(bus->isActive());
   list.remove(0);
   list.append(std::move(moved));
@@ -35,13 +35,20 @@ void MoveFirstBusToEnd(BusList& list) {
 
 SpeakerArrangement IPlugVST3::ArrangementForChannelCount(int channels) {
   switch (channels) {
-    case 1: return 0x80000;   // mono
-    case 2: return 0x3;       // left, right
-    case 3: return 0x103;     // left, right, surround
-    case 4: return 0xF00000;  // first-order ambisonics W, X, Y, Z
-    case 5: return 0x37;      // left, right, centre, left and right surround
-    case 6: return 0x3F;      // 5.1
-    default: return 0;
+    case 1:
+      return 0x80000;  // mono
+    case 2:
+      return 0x3;  // left, right
+    case 3:
+      return 0x103;  // left, right, surround
+    case 4:
+      return 0xF00000;  // first-order ambisonics W, X, Y, Z
+    case 5:
+      return 0x37;  // left, right, centre, left and right surround
+    case 6:
+      return 0x3F;  // 5.1
+    default:
+      return 0;
   }
 }
 
@@ -55,8 +62,7 @@ void IPlugVST3::RegisterBuses() {
     addAudioInput(Text16(InputBusName(0)).text, ArrangementForChannelCount(mainInputs));
 
   if (mInstrument) {
-    for (int k = 0; 2 * k < NOutChannels(); ++k)
-      addAudioOutput(Text16(OutputBusName(k)).text, SpeakerArr::kStereo);
+    for (int k = 0; 2 * k < NOutChannels(); ++k) addAudioOutput(Text16(OutputBusName(k)).text, SpeakerArr::kStereo);
   } else {
     addAudioOutput(Text16(OutputBusName(0)).text, ArrangementForChannelCount(NOutChannels()));
   }
@@ -126,8 +132,8 @@ void IPlugVST3::ReplaceMainBusIfNeeded(BusList& list, int channels, const char* 
   for (int32 i = 1; i < list.size(); ++i) MoveFirstBusToEnd(list);
 }
 
-tresult PLUGIN_API IPlugVST3::setBusArrangements(SpeakerArrangement* inputs, int32 numIns,
-                                                 SpeakerArrangement* outputs, int32 numOuts) {
+tresult PLUGIN_API IPlugVST3::setBusArrangements(SpeakerArrangement* inputs, int32 numIns, SpeakerArrangement* outputs,
+                                                 int32 numOuts) {
   std::lock_guard<std::recursive_mutex> lock(mLock);
   MarkInputsConnected(0, NInChannels(), false);
   MarkOutputsConnected(0, NOutChannels(), false);

@@ -40,10 +40,6 @@ tresult PLUGIN_API IPlugVST3Component::activateBus(MediaType type, BusDirection 
 tresult PLUGIN_API IPlugVST3Component::setActive(TBool state) { return mEffect.setActive(state); }
 
 // The edit controller's state calls, which the effect's subclass answers.
-tresult PLUGIN_API IPlugVST3Component::setState(IBStream* state) {
-  return mEffect.setState(state);
-}
+tresult PLUGIN_API IPlugVST3Component::setState(IBStream* state) { return mEffect.setState(state); }
 
-tresult PLUGIN_API IPlugVST3Component::getState(IBStream* state) {
-  return mEffect.getState(state);
-}
+tresult PLUGIN_API IPlugVST3Component::getState(IBStream* state) { return mEffect.getState(state); }

@@ -26,13 +26,16 @@ constexpr int kRasterBlendUseSourceAlpha = 0x10000;
 class RasterBlender {
  public:
   RasterBlender(float alpha, int mode)
-      : mOpacity(!(alpha > 0.0f) ? 0 : alpha >= 1.0f ? 256 : static_cast<int>(alpha * 256.0f + 0.5f)),
+      : mOpacity(!(alpha > 0.0f) ? 0
+                 : alpha >= 1.0f ? 256
+                                 : static_cast<int>(alpha * 256.0f + 0.5f)),
         mOperation(mode & kRasterBlendOperationMask),
         mUseSourceAlpha((mode & kRasterBlendUseSourceAlpha) != 0) {}
 
   /// True when a plain copy at full weight gives the same result as Combine (rows can be copied).
-  bool IsPlainCopy() const { return mOperation != kRasterBlendAdd && mOperation != kRasterBlendDodge &&
-                                    !mUseSourceAlpha && mOpacity == 256; }
+  bool IsPlainCopy() const {
+    return mOperation != kRasterBlendAdd && mOperation != kRasterBlendDodge && !mUseSourceAlpha && mOpacity == 256;
+  }
   bool DrawsNothing() const { return mOpacity == 0; }
 
   /// The destination after blending the source over it at coverage 0..256.
@@ -48,9 +51,15 @@ class RasterBlender {
     }
     RasterPixel out;
     switch (mOperation) {
-      case kRasterBlendAdd: out = PerChannel(dest, src, w, &Add); break;
-      case kRasterBlendDodge: out = PerChannel(dest, src, w, &Dodge); break;
-      default: out = Lerp(dest, src, w); break;
+      case kRasterBlendAdd:
+        out = PerChannel(dest, src, w, &Add);
+        break;
+      case kRasterBlendDodge:
+        out = PerChannel(dest, src, w, &Dodge);
+        break;
+      default:
+        out = Lerp(dest, src, w);
+        break;
     }
     if (!mUseSourceAlpha) return out;
     const int e = (RasterAlpha(src) * w0 + 128) >> 8;

@@ -7,8 +7,8 @@
 
 #include "platform/raster/RasterBlend.h"
 
-void RasterBlit(RasterBitmap* dest, const RasterBitmap* src, int destX, int destY, int srcX, int srcY,
-                int width, int height, float alpha, int mode) {
+void RasterBlit(RasterBitmap* dest, const RasterBitmap* src, int destX, int destY, int srcX, int srcY, int width,
+                int height, float alpha, int mode) {
   const RasterBlender blender(alpha, mode);
   if (!dest || !src || width <= 0 || height <= 0 || blender.DrawsNothing()) return;
   // Work in destination coordinates; 64-bit so that far-off positions cannot overflow.
@@ -17,7 +17,8 @@ void RasterBlit(RasterBitmap* dest, const RasterBitmap* src, int destX, int dest
   const RasterRect& clip = dest->Clip();
   const std::int64_t left = std::max({std::int64_t(destX), shiftX, std::int64_t(clip.x)});
   const std::int64_t top = std::max({std::int64_t(destY), shiftY, std::int64_t(clip.y)});
-  const std::int64_t right = std::min({std::int64_t(destX) + width, shiftX + src->Width(), std::int64_t(clip.x) + clip.w});
+  const std::int64_t right =
+      std::min({std::int64_t(destX) + width, shiftX + src->Width(), std::int64_t(clip.x) + clip.w});
   const std::int64_t bottom =
       std::min({std::int64_t(destY) + height, shiftY + src->Height(), std::int64_t(clip.y) + clip.h});
   if (right <= left || bottom <= top) return;
@@ -52,7 +53,6 @@ bool RasterCopy(RasterBitmap* dest, const RasterBitmap* src) {
   if (!dest || !src) return false;
   if (dest == src) return true;
   if (!dest->Resize(src->Width(), src->Height())) return false;
-  for (int y = 0; y < src->Height(); ++y)
-    std::memcpy(dest->Row(y), src->Row(y), sizeof(RasterPixel) * src->Width());
+  for (int y = 0; y < src->Height(); ++y) std::memcpy(dest->Row(y), src->Row(y), sizeof(RasterPixel) * src->Width());
   return true;
 }

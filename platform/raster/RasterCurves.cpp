@@ -73,8 +73,8 @@ void RasterFillCircle(RasterBitmap* dest, float cx, float cy, float r, RasterPix
   });
 }
 
-void RasterRoundRect(RasterBitmap* dest, int x, int y, int w, int h, int cornerRadius, RasterPixel colour,
-                     float alpha, int mode, bool antiAlias) {
+void RasterRoundRect(RasterBitmap* dest, int x, int y, int w, int h, int cornerRadius, RasterPixel colour, float alpha,
+                     int mode, bool antiAlias) {
   if (!dest || w <= 0 || h <= 0) return;
   const std::int64_t r = std::clamp<std::int64_t>(cornerRadius, 0, std::min(w - 1, h - 1) / 2);
   const std::int64_t right = std::int64_t(x) + w - 1;

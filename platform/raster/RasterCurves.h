@@ -17,5 +17,5 @@ void RasterFillCircle(RasterBitmap* dest, float cx, float cy, float r, RasterPix
                       bool antiAlias);
 /// The outline of the rectangle of pixels x .. x + w - 1, y .. y + h - 1 with quarter-circle
 /// corners of the given radius (limited to half the shorter side).
-void RasterRoundRect(RasterBitmap* dest, int x, int y, int w, int h, int cornerRadius, RasterPixel colour,
-                     float alpha, int mode, bool antiAlias);
+void RasterRoundRect(RasterBitmap* dest, int x, int y, int w, int h, int cornerRadius, RasterPixel colour, float alpha,
+                     int mode, bool antiAlias);

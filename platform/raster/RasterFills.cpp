@@ -26,7 +26,8 @@ void RasterFillConvexPolygon(RasterBitmap* dest, const int* xs, const int* ys, i
   if (!plotter.CanDraw() || !xs || !ys || count < 1) return;
   const RasterRect& clip = plotter.Clip();
   const std::int64_t top = std::max<std::int64_t>(*std::min_element(ys, ys + count), clip.y);
-  const std::int64_t bottom = std::min<std::int64_t>(*std::max_element(ys, ys + count), std::int64_t(clip.y) + clip.h - 1);
+  const std::int64_t bottom =
+      std::min<std::int64_t>(*std::max_element(ys, ys + count), std::int64_t(clip.y) + clip.h - 1);
   for (std::int64_t y = top; y <= bottom; ++y) {
     double lo = INFINITY;
     double hi = -INFINITY;

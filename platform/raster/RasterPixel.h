@@ -26,14 +26,17 @@ constexpr RasterChannelLayout kRasterLayout = kRasterWinLayout;
 #endif
 
 /// Packs four channel values (each masked to 8 bits) into one pixel.
-constexpr RasterPixel RasterPack(int alpha, int red, int green, int blue,
-                                 RasterChannelLayout layout = kRasterLayout) {
+constexpr RasterPixel RasterPack(int alpha, int red, int green, int blue, RasterChannelLayout layout = kRasterLayout) {
   return (RasterPixel(alpha & 0xFF) << layout.alphaShift) | (RasterPixel(red & 0xFF) << layout.redShift) |
          (RasterPixel(green & 0xFF) << layout.greenShift) | (RasterPixel(blue & 0xFF) << layout.blueShift);
 }
 
 constexpr int RasterChannel(RasterPixel pixel, int shift) { return int((pixel >> shift) & 0xFF); }
-constexpr int RasterAlpha(RasterPixel p, RasterChannelLayout l = kRasterLayout) { return RasterChannel(p, l.alphaShift); }
+constexpr int RasterAlpha(RasterPixel p, RasterChannelLayout l = kRasterLayout) {
+  return RasterChannel(p, l.alphaShift);
+}
 constexpr int RasterRed(RasterPixel p, RasterChannelLayout l = kRasterLayout) { return RasterChannel(p, l.redShift); }
-constexpr int RasterGreen(RasterPixel p, RasterChannelLayout l = kRasterLayout) { return RasterChannel(p, l.greenShift); }
+constexpr int RasterGreen(RasterPixel p, RasterChannelLayout l = kRasterLayout) {
+  return RasterChannel(p, l.greenShift);
+}
 constexpr int RasterBlue(RasterPixel p, RasterChannelLayout l = kRasterLayout) { return RasterChannel(p, l.blueShift); }

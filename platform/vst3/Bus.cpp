@@ -8,8 +8,7 @@ namespace Steinberg {
 namespace Vst {
 
 Bus::Bus(const TChar* name, BusType busType, int32 flags)
-    : mName(name ? name : u""), mBusType(busType), mFlags(flags),
-      mActive((flags & BusInfo::kDefaultActive) != 0) {
+    : mName(name ? name : u""), mBusType(busType), mFlags(flags), mActive((flags & BusInfo::kDefaultActive) != 0) {
   if (mName.size() > 127) mName.resize(127);
 }
 

@@ -19,26 +19,22 @@ static_assert(sizeof(Uid) == 16, "an identifier is 16 bytes");
 // Windows stores identifiers as COM GUIDs: the first word and the two halves of the second word
 // little-endian, the last two words big-endian.
 constexpr Uid makeUidComOrder(uint32 l1, uint32 l2, uint32 l3, uint32 l4) {
-  return Uid{{static_cast<int8>(l1 & 0xFF), static_cast<int8>((l1 >> 8) & 0xFF),
-              static_cast<int8>((l1 >> 16) & 0xFF), static_cast<int8>((l1 >> 24) & 0xFF),
-              static_cast<int8>((l2 >> 16) & 0xFF), static_cast<int8>((l2 >> 24) & 0xFF),
-              static_cast<int8>(l2 & 0xFF), static_cast<int8>((l2 >> 8) & 0xFF),
+  return Uid{{static_cast<int8>(l1 & 0xFF), static_cast<int8>((l1 >> 8) & 0xFF), static_cast<int8>((l1 >> 16) & 0xFF),
+              static_cast<int8>((l1 >> 24) & 0xFF), static_cast<int8>((l2 >> 16) & 0xFF),
+              static_cast<int8>((l2 >> 24) & 0xFF), static_cast<int8>(l2 & 0xFF), static_cast<int8>((l2 >> 8) & 0xFF),
               static_cast<int8>((l3 >> 24) & 0xFF), static_cast<int8>((l3 >> 16) & 0xFF),
-              static_cast<int8>((l3 >> 8) & 0xFF), static_cast<int8>(l3 & 0xFF),
-              static_cast<int8>((l4 >> 24) & 0xFF), static_cast<int8>((l4 >> 16) & 0xFF),
-              static_cast<int8>((l4 >> 8) & 0xFF), static_cast<int8>(l4 & 0xFF)}};
+              static_cast<int8>((l3 >> 8) & 0xFF), static_cast<int8>(l3 & 0xFF), static_cast<int8>((l4 >> 24) & 0xFF),
+              static_cast<int8>((l4 >> 16) & 0xFF), static_cast<int8>((l4 >> 8) & 0xFF), static_cast<int8>(l4 & 0xFF)}};
 }
 
 // Every other platform stores the four words one after the other, most significant byte first.
 constexpr Uid makeUidBigEndian(uint32 l1, uint32 l2, uint32 l3, uint32 l4) {
   return Uid{{static_cast<int8>((l1 >> 24) & 0xFF), static_cast<int8>((l1 >> 16) & 0xFF),
-              static_cast<int8>((l1 >> 8) & 0xFF), static_cast<int8>(l1 & 0xFF),
-              static_cast<int8>((l2 >> 24) & 0xFF), static_cast<int8>((l2 >> 16) & 0xFF),
-              static_cast<int8>((l2 >> 8) & 0xFF), static_cast<int8>(l2 & 0xFF),
+              static_cast<int8>((l1 >> 8) & 0xFF), static_cast<int8>(l1 & 0xFF), static_cast<int8>((l2 >> 24) & 0xFF),
+              static_cast<int8>((l2 >> 16) & 0xFF), static_cast<int8>((l2 >> 8) & 0xFF), static_cast<int8>(l2 & 0xFF),
               static_cast<int8>((l3 >> 24) & 0xFF), static_cast<int8>((l3 >> 16) & 0xFF),
-              static_cast<int8>((l3 >> 8) & 0xFF), static_cast<int8>(l3 & 0xFF),
-              static_cast<int8>((l4 >> 24) & 0xFF), static_cast<int8>((l4 >> 16) & 0xFF),
-              static_cast<int8>((l4 >> 8) & 0xFF), static_cast<int8>(l4 & 0xFF)}};
+              static_cast<int8>((l3 >> 8) & 0xFF), static_cast<int8>(l3 & 0xFF), static_cast<int8>((l4 >> 24) & 0xFF),
+              static_cast<int8>((l4 >> 16) & 0xFF), static_cast<int8>((l4 >> 8) & 0xFF), static_cast<int8>(l4 & 0xFF)}};
 }
 
 constexpr Uid makeUid(uint32 l1, uint32 l2, uint32 l3, uint32 l4) {

@@ -36,9 +36,8 @@ struct ParameterInfo {
 };
 static_assert(sizeof(ParameterInfo) == 792, "ParameterInfo layout");
 static_assert(offsetof(ParameterInfo, shortTitle) == 260 && offsetof(ParameterInfo, units) == 516 &&
-                  offsetof(ParameterInfo, stepCount) == 772 &&
-                  offsetof(ParameterInfo, defaultNormalizedValue) == 776 && offsetof(ParameterInfo, unitId) == 784 &&
-                  offsetof(ParameterInfo, flags) == 788,
+                  offsetof(ParameterInfo, stepCount) == 772 && offsetof(ParameterInfo, defaultNormalizedValue) == 776 &&
+                  offsetof(ParameterInfo, unitId) == 784 && offsetof(ParameterInfo, flags) == 788,
               "ParameterInfo layout");
 
 enum RestartFlags : int32 {

@@ -20,8 +20,8 @@ void copyTitle(const TChar* source, String128 target) {
 
 }  // namespace
 
-Parameter::Parameter(const TChar* title, ParamID id, const TChar* units, ParamValue defaultNormalized,
-                     int32 stepCount, int32 flags, UnitID unitId, const TChar* shortTitle) {
+Parameter::Parameter(const TChar* title, ParamID id, const TChar* units, ParamValue defaultNormalized, int32 stepCount,
+                     int32 flags, UnitID unitId, const TChar* shortTitle) {
   mInfo.id = id;
   copyTitle(title, mInfo.title);
   copyTitle(shortTitle, mInfo.shortTitle);
@@ -41,9 +41,7 @@ bool Parameter::setNormalized(ParamValue normalized) {
 
 void Parameter::setPrecision(int32 precision) { mPrecision = precision < 0 ? 0 : (precision > 16 ? 16 : precision); }
 
-void Parameter::toString(ParamValue normalized, String128 string) const {
-  formatNumber(toPlain(normalized), string);
-}
+void Parameter::toString(ParamValue normalized, String128 string) const { formatNumber(toPlain(normalized), string); }
 
 bool Parameter::fromString(const TChar* string, ParamValue& normalized) const {
   double plain = 0;
@@ -98,8 +96,8 @@ ParamValue RangeParameter::toNormalized(ParamValue plain) const {
   return clampNormalized((plain - mMinPlain) / span);
 }
 
-StringListParameter::StringListParameter(const TChar* title, ParamID id, const TChar* units, int32 flags,
-                                         UnitID unitId, const TChar* shortTitle)
+StringListParameter::StringListParameter(const TChar* title, ParamID id, const TChar* units, int32 flags, UnitID unitId,
+                                         const TChar* shortTitle)
     : Parameter(title, id, units, 0, 0, flags | ParameterInfo::kIsList, unitId, shortTitle) {}
 
 void StringListParameter::appendString(const TChar* string) {

@@ -65,8 +65,8 @@ class RangeParameter : public Parameter {
 class StringListParameter : public Parameter {
  public:
   StringListParameter(const TChar* title, ParamID id, const TChar* units = nullptr,
-                      int32 flags = ParameterInfo::kCanAutomate | ParameterInfo::kIsList,
-                      UnitID unitId = kRootUnitId, const TChar* shortTitle = nullptr);
+                      int32 flags = ParameterInfo::kCanAutomate | ParameterInfo::kIsList, UnitID unitId = kRootUnitId,
+                      const TChar* shortTitle = nullptr);
 
   // Each entry adds one step; the plain value of an entry is its index.
   void appendString(const TChar* string);

@@ -62,8 +62,7 @@ struct ProcessContext {
 static_assert(sizeof(ProcessContext) == 112, "ProcessContext layout");
 static_assert(offsetof(ProcessContext, sampleRate) == 8 && offsetof(ProcessContext, tempo) == 72 &&
                   offsetof(ProcessContext, timeSigNumerator) == 80 && offsetof(ProcessContext, chord) == 88 &&
-                  offsetof(ProcessContext, frameRate) == 96 &&
-                  offsetof(ProcessContext, samplesToNextClock) == 104,
+                  offsetof(ProcessContext, frameRate) == 96 && offsetof(ProcessContext, samplesToNextClock) == 104,
               "ProcessContext layout");
 
 }  // namespace Vst

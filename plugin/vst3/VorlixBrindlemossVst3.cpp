@@ -11,8 +11,8 @@ constexpr int kSidechainChannels = 0;
 }  // namespace
 
 VorlixBrindlemoss::VorlixBrindlemoss()
-    : IPlugVST3(kParamCount, kChannelIo, kPresetCount, kPluginName, kProductName, kMakerName, kVersionWord,
-                kPluginCode, kMakerCode, kLatency, kTakesMidi, kUsesChunks, kIsInstrument, kSidechainChannels) {
+    : IPlugVST3(kParamCount, kChannelIo, kPresetCount, kPluginName, kProductName, kMakerName, kVersionWord, kPluginCode,
+                kMakerCode, kLatency, kTakesMidi, kUsesChunks, kIsInstrument, kSidechainChannels) {
   BuildPlugin();
 }
 

@@ -139,8 +139,8 @@ TEST(AnalogEqResponse, TwoChannelVectorPathGivesTheSameResponse) {
 }
 
 TEST(AnalogEqResponse, BandsSwitchedOffByTheAmountDropOut) {
-  ExpectSettledResponse({5, 0.0, 48000});   // only peak 1 left on
-  ExpectSettledResponse({0, 0.5, 48000});   // peak 1 off
+  ExpectSettledResponse({5, 0.0, 48000});  // only peak 1 left on
+  ExpectSettledResponse({0, 0.5, 48000});  // peak 1 off
   ExpectSettledResponse({11, 0.3, 192000});
 }
 

@@ -19,7 +19,8 @@ constexpr double kSettledBound = 20;
 
 class EqDriver {
  public:
-  EqDriver(int rate, int frames) : mStrip(std::make_unique<channel_strip::Harness>()), mFrames(frames), mBlock(2 * frames) {
+  EqDriver(int rate, int frames)
+      : mStrip(std::make_unique<channel_strip::Harness>()), mFrames(frames), mBlock(2 * frames) {
     mStrip->Prepare(rate);
   }
 

@@ -74,10 +74,10 @@ TEST(AnalogEq, SmoothingCoefficientIsTenMillisecondsCountedInWholeBlocks) {
     double coef;
   };
   const Case cases[] = {
-      {44100, 512, std::exp(-1 / 0.86)},       // 86 blocks per second
-      {48000, 64, std::exp(-1 / 7.5)},         // 750
-      {44100, 7, std::exp(-1 / 63.0)},         // 6300
-      {44100, 50000, 0.0},                     // longer than a second: targets at once
+      {44100, 512, std::exp(-1 / 0.86)},  // 86 blocks per second
+      {48000, 64, std::exp(-1 / 7.5)},    // 750
+      {44100, 7, std::exp(-1 / 63.0)},    // 6300
+      {44100, 50000, 0.0},                // longer than a second: targets at once
   };
   for (const Case& c : cases) {
     analog_eq eq;

@@ -14,12 +14,12 @@ namespace {
 void MakeIdentityDcBlocker(analogue_block& stage) { stage.mDcA0 = 1; }
 
 // The first noise values after construction, from the generator's seeds (computed independently).
-const double kFirstNoise[] = {-1.2653594790026545e-08, 9.401307185180484e-08, 8.21928103454411e-08,
+const double kFirstNoise[] = {-1.2653594790026545e-08, 9.401307185180484e-08,  8.21928103454411e-08,
                               2.439080039039254e-09,   -7.649939307011663e-08, -7.26851113140583e-08};
 
 double HarmonicPolynomial(double x, double drive) {
-  return 0.5 * drive * std::pow(x, 2) - 0.33 * std::pow(x, 3) + 0.25 * drive * std::pow(x, 4) -
-         0.15 * std::pow(x, 5) + 0.125 * drive * std::pow(x, 6) - 0.037 * std::pow(x, 7) + 0.017 * std::pow(x, 8);
+  return 0.5 * drive * std::pow(x, 2) - 0.33 * std::pow(x, 3) + 0.25 * drive * std::pow(x, 4) - 0.15 * std::pow(x, 5) +
+         0.125 * drive * std::pow(x, 6) - 0.037 * std::pow(x, 7) + 0.017 * std::pow(x, 8);
 }
 
 TEST(AnalogueBlock, HarmonicsOfHalfAmplitudeAtEqDrive) {

@@ -87,7 +87,8 @@ TEST(VCACompressor, DcSettlesOnTheThresholdAndRatioLaw) {
     const double ratio = strip->vca.mRatio;
     const double over = std::fmax(c.level - threshold, 0.0);
     const double expected = (over / ratio + threshold) / (over + threshold);
-    EXPECT_NEAR(SettledDcGain(*strip, c.level, 2.5), expected, 1e-9 * expected) << "type " << c.type << " level " << c.level;
+    EXPECT_NEAR(SettledDcGain(*strip, c.level, 2.5), expected, 1e-9 * expected)
+        << "type " << c.type << " level " << c.level;
   }
   auto strip = StripWithTrackType(1);
   EXPECT_NEAR(SettledDcGain(*strip, 0.1, 2.5), 0.32543, 1e-5);
@@ -123,7 +124,8 @@ TEST(VintageOptoCompressor, DcSettlesOnTheFeedbackFixedPoint) {
     auto strip = StripWithTrackType(c.type);
     // A high shelf passes DC with a gain of 1.
     const double scale = strip->opto.mLevel * 450;
-    const double expected = SolveOnUnitInterval([&](double g) { return g - 1 + SaturationCurve(2 * g * c.level * scale); });
+    const double expected =
+        SolveOnUnitInterval([&](double g) { return g - 1 + SaturationCurve(2 * g * c.level * scale); });
     EXPECT_NEAR(SettledDcGain(*strip, c.level, 3), expected, 1e-7) << "type " << c.type << " level " << c.level;
   }
 }
@@ -182,13 +184,13 @@ TEST(Compressors, RateCoefficientsStartAtTheirSetUpValues) {
   VCACompressor vca;
   VintageFETCompressor fet;
   VintageOptoCompressor opto;
-  const double initial[] = {vca.mAttackCoef, vca.mReleaseCoef, vca.mRmsCoef, fet.mAttackCoef, fet.mReleaseCoef,
-                            opto.mAttackCoef, opto.mFastReleaseCoef, opto.mSlowReleaseCoef};
+  const double initial[] = {vca.mAttackCoef,  vca.mReleaseCoef, vca.mRmsCoef,          fet.mAttackCoef,
+                            fet.mReleaseCoef, opto.mAttackCoef, opto.mFastReleaseCoef, opto.mSlowReleaseCoef};
   vca.SetOversampling(false);
   fet.SetOversampling(false);
   opto.SetOversampling(false);
-  const double prepared[] = {vca.mAttackCoef, vca.mReleaseCoef, vca.mRmsCoef, fet.mAttackCoef, fet.mReleaseCoef,
-                             opto.mAttackCoef, opto.mFastReleaseCoef, opto.mSlowReleaseCoef};
+  const double prepared[] = {vca.mAttackCoef,  vca.mReleaseCoef, vca.mRmsCoef,          fet.mAttackCoef,
+                             fet.mReleaseCoef, opto.mAttackCoef, opto.mFastReleaseCoef, opto.mSlowReleaseCoef};
   for (std::size_t i = 0; i < std::size(initial); ++i) EXPECT_EQ(initial[i], prepared[i]) << "coefficient " << i;
   EXPECT_NEAR(vca.mAttackCoef, std::exp(-1 / (0.00999 * kRate)), 1e-9);
   EXPECT_NEAR(opto.mSlowReleaseCoef, std::exp(-1 / (0.6 * kRate)), 1e-7);
@@ -253,7 +255,8 @@ TEST(Compressors, OversamplingPassesLowFrequenciesAtUnitGain) {
   fet.PrepareForRate(rate);
   fet.SetOversampling(true);
   std::vector<double> block(2 * frames);
-  for (int i = 0; i < frames; ++i) block[2 * i] = block[2 * i + 1] = 0.5 * std::sin(2 * 3.141592653589793 * 200 * i / rate);
+  for (int i = 0; i < frames; ++i)
+    block[2 * i] = block[2 * i + 1] = 0.5 * std::sin(2 * 3.141592653589793 * 200 * i / rate);
   fet.ProcessBlock(block.data(), frames);
   double peak = 0;
   for (int i = frames / 2; i < frames; ++i) peak = std::fmax(peak, std::fabs(block[2 * i]));

@@ -30,9 +30,9 @@ std::unique_ptr<Harness> MakeStrip(const Setup& setup) {
   strip->Prepare(kRate);
   strip->eq.mChannelMismatch = false;
   strip->eq.mAnalogueOn = setup.analogue;
-  for (CompressorFrame* compressor : {static_cast<CompressorFrame*>(&strip->vca),
-                                      static_cast<CompressorFrame*>(&strip->fet),
-                                      static_cast<CompressorFrame*>(&strip->opto)}) {
+  for (CompressorFrame* compressor :
+       {static_cast<CompressorFrame*>(&strip->vca), static_cast<CompressorFrame*>(&strip->fet),
+        static_cast<CompressorFrame*>(&strip->opto)}) {
     compressor->SetChannelMismatch(false);
     compressor->mAnalogueOn = setup.analogue;
   }

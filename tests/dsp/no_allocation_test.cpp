@@ -47,8 +47,9 @@ TEST(Processing, NeverAllocatesWithEveryStageOn) {
   auto strip = std::make_unique<channel_strip::Harness>();
   strip->Prepare(48000);
   strip->eq.mAnalogueOn = true;
-  for (CompressorFrame* compressor : {static_cast<CompressorFrame*>(&strip->vca), static_cast<CompressorFrame*>(&strip->fet),
-                                      static_cast<CompressorFrame*>(&strip->opto)}) {
+  for (CompressorFrame* compressor :
+       {static_cast<CompressorFrame*>(&strip->vca), static_cast<CompressorFrame*>(&strip->fet),
+        static_cast<CompressorFrame*>(&strip->opto)}) {
     compressor->mAnalogueOn = true;
   }
   strip->vca.SetOversampling(true);

@@ -8,49 +8,47 @@
 
 namespace {
 
-TEST(IPlugThreads, EditorEditWaitsForTheBlockInProgress)
-{
-    FakePlug plug(1);
-    plug.GetParam(0)->DefineDouble("Gain", 0, -15, 15, 0.1);
-    std::atomic<bool> editDone {false};
-    std::thread gui;
-    {
-        // The audio thread holds the instance mutex for the whole block.
-        std::lock_guard<std::recursive_mutex> block(plug.Lock());
-        gui = std::thread([&] {
-            plug.SetParameterFromGUI(0, 1.0);
-            editDone = true;
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_FALSE(editDone);
-        EXPECT_TRUE(plug.mChanges.empty());
-    }
-    gui.join();
-    EXPECT_TRUE(editDone);
-    EXPECT_EQ(plug.GetParam(0)->mPlainValue, 15.0);
+TEST(IPlugThreads, EditorEditWaitsForTheBlockInProgress) {
+  FakePlug plug(1);
+  plug.GetParam(0)->DefineDouble("Gain", 0, -15, 15, 0.1);
+  std::atomic<bool> editDone{false};
+  std::thread gui;
+  {
+    // The audio thread holds the instance mutex for the whole block.
+    std::lock_guard<std::recursive_mutex> block(plug.Lock());
+    gui = std::thread([&] {
+      plug.SetParameterFromGUI(0, 1.0);
+      editDone = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(editDone);
+    EXPECT_TRUE(plug.mChanges.empty());
+  }
+  gui.join();
+  EXPECT_TRUE(editDone);
+  EXPECT_EQ(plug.GetParam(0)->mPlainValue, 15.0);
 }
 
-TEST(IPlugThreads, ValuesMayBeReadWhileAnotherThreadWritesThem)
-{
-    // Host parameter setters and editor read-outs take no lock; the stored value must stay whole.
-    FakePlug plug(1);
-    IParam* gain = plug.GetParam(0);
-    gain->DefineDouble("Gain", 0, -15, 15, 0.1);
-    std::atomic<bool> stop {false};
-    std::thread writer([&] {
-        for (int i = 0; i < 20000; ++i) gain->SetFromNormalized((i % 2) ? 1.0 : 0.0);
-        stop = true;
-    });
-    int torn = 0;
-    char text[32];
-    while (!stop) {
-        const double v = gain->mPlainValue;
-        if (v != 15.0 && v != -15.0 && v != 0.0) ++torn;
-        gain->FormatValue(gain->mPlainValue, false, text, sizeof text, true);
-        (void)gain->ToNormalized();
-    }
-    writer.join();
-    EXPECT_EQ(torn, 0);
+TEST(IPlugThreads, ValuesMayBeReadWhileAnotherThreadWritesThem) {
+  // Host parameter setters and editor read-outs take no lock; the stored value must stay whole.
+  FakePlug plug(1);
+  IParam* gain = plug.GetParam(0);
+  gain->DefineDouble("Gain", 0, -15, 15, 0.1);
+  std::atomic<bool> stop{false};
+  std::thread writer([&] {
+    for (int i = 0; i < 20000; ++i) gain->SetFromNormalized((i % 2) ? 1.0 : 0.0);
+    stop = true;
+  });
+  int torn = 0;
+  char text[32];
+  while (!stop) {
+    const double v = gain->mPlainValue;
+    if (v != 15.0 && v != -15.0 && v != 0.0) ++torn;
+    gain->FormatValue(gain->mPlainValue, false, text, sizeof text, true);
+    (void)gain->ToNormalized();
+  }
+  writer.join();
+  EXPECT_EQ(torn, 0);
 }
 
 }  // namespace

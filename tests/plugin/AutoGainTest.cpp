@@ -34,7 +34,9 @@ StereoSignal Sine(double seconds, double amplitude, double hz) {
   return signal;
 }
 
-StereoSignal Dc(double seconds, double level) { return StereoSignal(static_cast<size_t>(seconds * kRate), level, level); }
+StereoSignal Dc(double seconds, double level) {
+  return StereoSignal(static_cast<size_t>(seconds * kRate), level, level);
+}
 
 TEST(AutoInputGain, SettlesWhereTheHeldPeakSitsAtMinus18dB) {
   struct Case {
@@ -140,8 +142,7 @@ TEST(LevelMeter, PositionSpansMinus21ToMinus15dBFS) {
   struct Case {
     double level, position;
   };
-  for (const Case& c : {Case{0.05, 0}, Case{0.0891251, 0}, Case{0.2, 1}, Case{0.177828, 1},
-                        Case{0.125893, 0.4145}}) {
+  for (const Case& c : {Case{0.05, 0}, Case{0.0891251, 0}, Case{0.2, 1}, Case{0.177828, 1}, Case{0.125893, 0.4145}}) {
     EXPECT_NEAR(c.position, MeterPositionFromLevel(c.level), 1e-4) << c.level;
   }
 }

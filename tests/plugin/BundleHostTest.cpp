@@ -61,9 +61,9 @@ std::vector<double> Noise(size_t frames, unsigned seed) {
 // The host saves a configured instance and restores it into a new one: the parameters come back and
 // the restored instance sounds exactly like the saved one.
 TEST_F(BundleHostTest, RestoredStateSoundsLikeTheSavedInstance) {
-  auto saved = Instance(44100, 256,
-                        {{"Track Type", 7}, {"Effect Amount", 80}, {"Input Gain", 3.3}, {"Output Gain", -2},
-                         {"Auto Output Gain", 1}});
+  auto saved = Instance(
+      44100, 256,
+      {{"Track Type", 7}, {"Effect Amount", 80}, {"Input Gain", 3.3}, {"Output Gain", -2}, {"Auto Output Gain", 1}});
   auto restored = Instance(44100, 256);
   ASSERT_TRUE(saved && restored);
   std::vector<double> left(256, 0.0), right(256, 0.0);
@@ -80,7 +80,6 @@ TEST_F(BundleHostTest, RestoredStateSoundsLikeTheSavedInstance) {
   EXPECT_EQ(savedLeft, restoredLeft);
   EXPECT_EQ(savedRight, restoredRight);
 }
-
 
 // A host that switches a running instance from stereo to mono: the right input the plug-in no longer
 // has is silence, so the left output is the one a stereo instance gives with a silent right input.

@@ -30,7 +30,8 @@ double ToneAmplitude(const std::vector<double>& signal, int hz) {
   const size_t length = static_cast<size_t>(kSoundReferenceRate);
   const size_t first = signal.size() - length;
   std::complex<double> sum = 0;
-  for (size_t i = 0; i < length; ++i) sum += signal[first + i] * std::polar(1.0, -2 * kPi * hz * i / kSoundReferenceRate);
+  for (size_t i = 0; i < length; ++i)
+    sum += signal[first + i] * std::polar(1.0, -2 * kPi * hz * i / kSoundReferenceRate);
   return 2 * std::abs(sum) / length;
 }
 

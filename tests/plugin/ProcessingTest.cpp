@@ -36,8 +36,8 @@ bool AllFinite(const StereoSignal& signal) {
 TEST(PluginParameters, DefinitionsAndDefaults) {
   VorlixBrindlemoss plugin;
   ASSERT_EQ(6, plugin.NParams());
-  const char* titles[] = {"Input Gain", "Output Gain", "Effect Amount", "Track Type", "Auto Input Gain",
-                          "Auto Output Gain"};
+  const char* titles[] = {"Input Gain", "Output Gain",     "Effect Amount",
+                          "Track Type", "Auto Input Gain", "Auto Output Gain"};
   for (int i = 0; i < 6; ++i) EXPECT_STREQ(titles[i], plugin.GetParam(i)->Title());
   for (int gain : {kInputGain, kOutputGain}) {
     const IParam* param = plugin.GetParam(gain);
@@ -85,8 +85,8 @@ TEST(PluginProcessing, InputLevelIsTheHalvedSumOrTheLeftChannelAlone) {
     bool rightConnected;
     double level;
   };
-  for (const Case& c : {Case{0.5, 0.5, true, 0.5}, Case{0.5, -0.5, true, 0.0}, Case{0.5, 0.1, true, 0.3},
-                        Case{0.4, 0.9, false, 0.4}}) {
+  for (const Case& c :
+       {Case{0.5, 0.5, true, 0.5}, Case{0.5, -0.5, true, 0.0}, Case{0.5, 0.1, true, 0.3}, Case{0.4, 0.9, false, 0.4}}) {
     auto plugin = MakePreparedPlugin(44100);
     plugin->MarkInputsConnected(1, 1, c.rightConnected);
     RunBlocks(*plugin, StereoSignal(44100 * 4, c.left, c.right), 512);

@@ -25,26 +25,26 @@ uint64_t Bits(double value) {
 // What the plug-in stored, in the order of the reference table.
 std::vector<double> StoredSettings(const VorlixBrindlemoss& plugin) {
   const analog_eq& eq = plugin.mEQ;
-  std::vector<double> values = {eq.mHighPassFreq,   eq.mLowPassOn ? 1.0 : 0.0,
-                                eq.mLowPassFreq,    static_cast<double>(eq.mLowPassHz),
-                                eq.mLowShelfFreq,   eq.mLowShelfGain,
-                                eq.mHighShelfFreq,  eq.mHighShelfGain,
-                                eq.mPeak1Freq,      eq.mPeak1Gain,
-                                eq.mPeak1Q,         eq.mPeak2Freq,
-                                eq.mPeak2Gain,      eq.mPeak2Q,
-                                eq.mPeak3Freq,      eq.mPeak3Gain,
+  std::vector<double> values = {eq.mHighPassFreq,  eq.mLowPassOn ? 1.0 : 0.0,
+                                eq.mLowPassFreq,   static_cast<double>(eq.mLowPassHz),
+                                eq.mLowShelfFreq,  eq.mLowShelfGain,
+                                eq.mHighShelfFreq, eq.mHighShelfGain,
+                                eq.mPeak1Freq,     eq.mPeak1Gain,
+                                eq.mPeak1Q,        eq.mPeak2Freq,
+                                eq.mPeak2Gain,     eq.mPeak2Q,
+                                eq.mPeak3Freq,     eq.mPeak3Gain,
                                 eq.mPeak3Q};
   switch (plugin.mCompressorModel) {
     case kModelFET: {
       const VintageFETCompressor& fet = plugin.mFET;
-      values.insert(values.end(), {fet.mAttackMs, fet.mReleaseMs, fet.mAttackCoef, fet.mReleaseCoef,
-                                   fet.mDetectorGain, fet.mLevel});
+      values.insert(values.end(),
+                    {fet.mAttackMs, fet.mReleaseMs, fet.mAttackCoef, fet.mReleaseCoef, fet.mDetectorGain, fet.mLevel});
       break;
     }
     case kModelVCA: {
       const VCACompressor& vca = plugin.mVCA;
-      values.insert(values.end(), {vca.mAttackMs, vca.mReleaseMs, vca.mAttackCoef, vca.mReleaseCoef, vca.mRatio,
-                                   vca.mThreshold});
+      values.insert(values.end(),
+                    {vca.mAttackMs, vca.mReleaseMs, vca.mAttackCoef, vca.mReleaseCoef, vca.mRatio, vca.mThreshold});
       break;
     }
     default:
@@ -67,8 +67,8 @@ TEST(TrackTypeSettings, EveryTypeAmountAndRateStoresTheReferenceBitForBit) {
       preparedRate = expected.rate;
     }
     SelectTrackType(*plugin, expected.type, expected.percent);
-    SCOPED_TRACE(testing::Message() << "type " << expected.type << ", " << expected.percent << " %, "
-                                    << expected.rate << " Hz");
+    SCOPED_TRACE(testing::Message() << "type " << expected.type << ", " << expected.percent << " %, " << expected.rate
+                                    << " Hz");
     ASSERT_EQ(expected.model, plugin->mCompressorModel);
     EXPECT_TRUE(plugin->mEQ.mHighPassOn);
     const std::vector<double> stored = StoredSettings(*plugin);
@@ -120,8 +120,8 @@ TEST(TrackTypeSettings, ATrackTypeOutsideTheTableChangesNothing) {
   auto plugin = MakePreparedPlugin(44100);
   SelectTrackType(*plugin, 6, 80);
   const std::vector<double> before = StoredSettings(*plugin);
-  for (double value : {14.0, -0.5, 1e300, std::numeric_limits<double>::quiet_NaN(),
-                       std::numeric_limits<double>::infinity()}) {
+  for (double value :
+       {14.0, -0.5, 1e300, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     plugin->GetParam(kTrackType)->mPlainValue = value;
     plugin->ApplyTrackType();
     EXPECT_EQ(kModelFET, plugin->mCompressorModel) << value;

@@ -1,8 +1,8 @@
 #include "tools/testsignal/TestSignal.h"
 
+#include <sndfile.h>
 #include <cmath>
 #include <cstdint>
-#include <sndfile.h>
 
 namespace testsignal {
 namespace {

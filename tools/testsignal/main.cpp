@@ -1,10 +1,10 @@
 // testsignal: the main job's helper. Writes the built-in test signal, scales a file by a gain in dB,
 // and reports the levels and gain reduction of a rendering.
 
+#include <sndfile.h>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
-#include <sndfile.h>
 #include <string>
 
 #include "tools/testsignal/LevelReport.h"

@@ -168,8 +168,8 @@ int runInfo(const std::string& bundle, std::ostream& out, std::ostream& err) {
     copyString16ToAscii(info.title, title, sizeof title);
     copyString16ToAscii(info.units, units, sizeof units);
     copyString16ToAscii(valueText, value, sizeof value);
-    out << "  " << info.id << " \"" << title << "\" = " << value << (units[0] ? " " : "") << units
-        << " (steps " << info.stepCount << ", flags " << info.flags << ")\n";
+    out << "  " << info.id << " \"" << title << "\" = " << value << (units[0] ? " " : "") << units << " (steps "
+        << info.stepCount << ", flags " << info.flags << ")\n";
   }
   return 0;
 }
@@ -193,8 +193,8 @@ int runProcess(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   ok = ok && (instance = PluginInstance::create(module->factory(), cid, kHostName, error)) &&
        queueParameterSettings(*instance, options, error) &&
-       instance->prepare(audio.sampleRate, options.blockSize, sampleSize,
-                         static_cast<int32>(audio.channels.size()), error);
+       instance->prepare(audio.sampleRate, options.blockSize, sampleSize, static_cast<int32>(audio.channels.size()),
+                         error);
   if (ok) {
     const bool processed = options.float32 ? processAudio<float>(*instance, audio, options.blockSize, err)
                                            : processAudio<double>(*instance, audio, options.blockSize, err);

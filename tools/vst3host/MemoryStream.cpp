@@ -37,9 +37,12 @@ tresult PLUGIN_API MemoryStream::write(void* buffer, int32 numBytes, int32* numB
 
 tresult PLUGIN_API MemoryStream::seek(int64 pos, int32 mode, int64* result) {
   int64 base = 0;
-  if (mode == kIBSeekCur) base = static_cast<int64>(mPosition);
-  else if (mode == kIBSeekEnd) base = static_cast<int64>(mBytes.size());
-  else if (mode != kIBSeekSet) return kInvalidArgument;
+  if (mode == kIBSeekCur)
+    base = static_cast<int64>(mPosition);
+  else if (mode == kIBSeekEnd)
+    base = static_cast<int64>(mBytes.size());
+  else if (mode != kIBSeekSet)
+    return kInvalidArgument;
   if ((pos > 0 && base > std::numeric_limits<int64>::max() - pos)) return kInvalidArgument;
   const int64 target = base + pos;
   if (target < 0 || target > static_cast<int64>(mBytes.size())) return kInvalidArgument;
@@ -71,8 +74,7 @@ tresult PLUGIN_API MemoryStream::setStreamSize(int64 size) {
 }
 
 tresult PLUGIN_API MemoryStream::queryInterface(const TUID _iid, void** obj) {
-  if (obj && _iid &&
-      (answerInterface<IBStream>(_iid, this, obj) || answerInterface<ISizeableStream>(_iid, this, obj)))
+  if (obj && _iid && (answerInterface<IBStream>(_iid, this, obj) || answerInterface<ISizeableStream>(_iid, this, obj)))
     return kResultOk;
   return FObject::queryInterface(_iid, obj);
 }

@@ -125,8 +125,7 @@ bool PluginInstance::process(float* const* inputs, float* const* outputs, int32 
 }
 
 bool PluginInstance::process(double* const* inputs, double* const* outputs, int32 numSamples) {
-  return mSampleSize == kSample64 &&
-         runBlock(const_cast<double**>(inputs), const_cast<double**>(outputs), numSamples);
+  return mSampleSize == kSample64 && runBlock(const_cast<double**>(inputs), const_cast<double**>(outputs), numSamples);
 }
 
 bool PluginInstance::runBlock(void* inputs, void* outputs, int32 numSamples) {

@@ -49,8 +49,8 @@ class PluginInstance {
 
   // Asks for `channels` channels on the main buses (mono or stereo), sets up processing for 32-bit
   // (kSample32) or 64-bit (kSample64) samples and starts processing.
-  bool prepare(double sampleRate, Steinberg::int32 maxBlockSize, Steinberg::int32 sampleSize,
-               Steinberg::int32 channels, std::string& error);
+  bool prepare(double sampleRate, Steinberg::int32 maxBlockSize, Steinberg::int32 sampleSize, Steinberg::int32 channels,
+               std::string& error);
   // Sent with the next block.
   void queueParameterChange(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue normalized,
                             Steinberg::int32 sampleOffset = 0);

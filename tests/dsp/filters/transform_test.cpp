@@ -79,7 +79,8 @@ void ExpectCutoffsFromNyquistOnClampedAndStable(int order) {
        {Cutoff(0.5), Cutoff(0.75), Cutoff(1.0), Cutoff(7.0), Cutoff(44100.0, 44100.0), Cutoff(30000.0, 44100.0)}) {
     Dsp::DesignSpec params = high;
     params.mDesignOrder = order;
-    EXPECT_EQ(DesignedCoefficients<Filter>(params, &stable), atLimit) << params.mDesignCutoff << " / " << params.mDesignRate;
+    EXPECT_EQ(DesignedCoefficients<Filter>(params, &stable), atLimit)
+        << params.mDesignCutoff << " / " << params.mDesignRate;
     EXPECT_TRUE(stable);
   }
 

@@ -47,9 +47,9 @@ TEST(IControlValue, NoteChangeClampsLowerLimitFirst) {
     double low, high, value, expected;
   };
   const Case cases[] = {
-      {0.0, 1.0, 1.3, 1.0}, {0.0, 1.0, -0.2, 0.0}, {0.0, 1.0, 0.5, 0.5},
-      {0.6, 0.4, 0.5, 0.6},  // crossed limits: below the lower one ends there
-      {0.6, 0.4, 0.8, 0.4},  // ... any other value at the upper one
+      {0.0, 1.0, 1.3, 1.0}, {0.0, 1.0, -0.2, 0.0},
+      {0.0, 1.0, 0.5, 0.5}, {0.6, 0.4, 0.5, 0.6},  // crossed limits: below the lower one ends there
+      {0.6, 0.4, 0.8, 0.4},                        // ... any other value at the upper one
   };
   for (const Case& c : cases) {
     BareControl control;

@@ -33,7 +33,7 @@ TEST(Drawing, BlendsMapToTheKitsModes) {
   };
   const IChannelBlend copy(kBlendCopy, 0.5f), add(kBlendAdditive, 0.75f), dodge(kBlendDodge, 1.0f),
       alpha(kBlendAlpha, 0.25f), unknown(9, 0.5f);
-  const Case cases[] = {{nullptr, 0x10000, 1.0f}, {&copy, 0, 0.5f},      {&add, 0x10001, 0.75f},
+  const Case cases[] = {{nullptr, 0x10000, 1.0f}, {&copy, 0, 0.5f},         {&add, 0x10001, 0.75f},
                         {&dodge, 0x10002, 1.0f},  {&alpha, 0x10000, 0.25f}, {&unknown, 0x10000, 0.5f}};
   for (const Case& c : cases) {
     const IKitBlend kit = KitBlendFor(c.blend);

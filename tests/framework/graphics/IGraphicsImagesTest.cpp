@@ -99,7 +99,7 @@ TEST(BlitFrame, SourceOffsetsFollowTheFrameNumber) {
     int frame;
     int expected;
   };
-  const Case cases[] = {{&strip, 16, 16}, {&strip, 1, 1},  {&strip, 0, 1},     {&strip, -3, 1},
+  const Case cases[] = {{&strip, 16, 16}, {&strip, 1, 1},   {&strip, 0, 1},     {&strip, -3, 1},
                         {&strip, 30, 30}, {&single, 16, 1}, {&sideBySide, 5, 5}};
   rig.AddSolid(IRECT());
   const IRECT area(0, 0, PaintRig::kWidth, PaintRig::kHeight);
@@ -179,8 +179,8 @@ TEST(BitmapControl, FrameFollowsTheValue) {
     double value;
     int frame;
   };
-  const Case cases[] = {{&hundred, 0.5, 51},  {&hundred, 1.0, 100}, {&hundred, 0.0, 1}, {&hundred, 7.0, 100},
-                        {&hundred, -3.0, 1},  {&hundred, std::nan(""), 1}, {&single, 0.7, 1}};
+  const Case cases[] = {{&hundred, 0.5, 51}, {&hundred, 1.0, 100},        {&hundred, 0.0, 1}, {&hundred, 7.0, 100},
+                        {&hundred, -3.0, 1}, {&hundred, std::nan(""), 1}, {&single, 0.7, 1}};
   for (const Case& c : cases) {
     IBitmapControl control(nullptr, 0, 0, -1, c.image, kBlendAlpha);
     control.mNormValue = c.value;

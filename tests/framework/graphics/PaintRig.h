@@ -51,8 +51,7 @@ class PaintRig {
   // A control showing a filmstrip of the given frame size and count, stacked vertically.
   FilmstripControl* AddFilmstrip(int x, int y, int frameWidth, int frameHeight, int frames) {
     mStrips.push_back(SyntheticImages::MakeFilmstrip(frameWidth, frameHeight, frames, false));
-    auto* control =
-        new FilmstripControl(nullptr, x, y, IImageStrip::Of(mStrips.back().get(), frames, false));
+    auto* control = new FilmstripControl(nullptr, x, y, IImageStrip::Of(mStrips.back().get(), frames, false));
     mEditor.AddControl(control);
     return control;
   }

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <dlfcn.h>
-#include <string>
 #include <sys/stat.h>
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -77,9 +77,9 @@ TEST_F(BundleHostTest, LoadFailuresGiveAReason) {
     std::string path;
     std::string reason;
   };
-  for (const Case& c : {Case{"/nonexistent/Thing.vst3", "no such bundle"},
-                        Case{VB_MODULE_WITHOUT_ENTRY, "does not export GetPluginFactory"},
-                        Case{notABundle, "cannot load"}}) {
+  for (const Case& c :
+       {Case{"/nonexistent/Thing.vst3", "no such bundle"},
+        Case{VB_MODULE_WITHOUT_ENTRY, "does not export GetPluginFactory"}, Case{notABundle, "cannot load"}}) {
     std::string error;
     EXPECT_FALSE(Vst3Module::load(c.path, error));
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;

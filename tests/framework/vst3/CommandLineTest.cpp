@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sndfile.h>
 #include <cmath>
 #include <fstream>
-#include <sndfile.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,8 +31,8 @@ class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // CTest runs the cases of this suite in parallel processes, so each case has files of its own.
-    const std::string prefix = ::testing::TempDir() + "/vst3host_" +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string prefix =
+        ::testing::TempDir() + "/vst3host_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     input = prefix + "_in.wav";
     output = prefix + "_out.wav";
     AudioData audio;
@@ -52,8 +52,7 @@ class CommandLineTest : public ::testing::Test {
 
 TEST_F(CommandLineTest, ProcessAppliesParametersInBothSampleWidths) {
   for (bool float32 : {false, true}) {
-    std::vector<std::string> args = {"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=-6",
-                                     "--block", "128"};
+    std::vector<std::string> args = {"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=-6", "--block", "128"};
     if (float32) args.push_back("--float32");
     const CommandResult result = run(args);
     ASSERT_EQ(result.code, 0) << result.err;

@@ -40,8 +40,7 @@ Bytes bytesOf(const T& value) {
 
 const Bytes kClassIdMacAndLinux = {0xF2, 0xAE, 0xE7, 0x0D, 0x00, 0xDE, 0x4F, 0x4E,
                                    'V',  'r',  'l',  'x',  'V',  'r',  'B',  'm'};
-const Bytes kClassIdWindows = {0x0D, 0xE7, 0xAE, 0xF2, 0xDE, 0x00, 0x4E, 0x4F,
-                               'V',  'r',  'l',  'x',  'V',  'r',  'B',  'm'};
+const Bytes kClassIdWindows = {0x0D, 0xE7, 0xAE, 0xF2, 0xDE, 0x00, 0x4E, 0x4F, 'V', 'r', 'l', 'x', 'V', 'r', 'B', 'm'};
 
 class FactoryDescriptionTest : public ::testing::Test {
  protected:
@@ -56,8 +55,8 @@ TEST_F(FactoryDescriptionTest, FactoryDescriptionIsByteForByte) {
   PFactoryInfo info;
   std::memset(&info, 0xAA, sizeof info);
   ASSERT_EQ(factory->getFactoryInfo(&info), kResultOk);
-  const Bytes expected = join({field("Vorlix", 64), field(VB_MAKER_URL, 256), field(VB_MAKER_EMAIL, 128),
-                               littleEndian(16)});
+  const Bytes expected =
+      join({field("Vorlix", 64), field(VB_MAKER_URL, 256), field(VB_MAKER_EMAIL, 128), littleEndian(16)});
   EXPECT_EQ(bytesOf(info), expected);
 }
 

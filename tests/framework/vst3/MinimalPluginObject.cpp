@@ -38,8 +38,7 @@ tresult PLUGIN_API MinimalPluginObject::initialize(FUnknown* context) {
   if (result != kResultOk) return result;
   addAudioInput(u"Stereo In", SpeakerArr::kStereo);
   addAudioOutput(u"Stereo Out", SpeakerArr::kStereo);
-  parameters.addParameter(std::make_unique<RangeParameter>(u"Gain", kGainId, u"dB", -24.0, 24.0, 0.0))
-      ->setPrecision(1);
+  parameters.addParameter(std::make_unique<RangeParameter>(u"Gain", kGainId, u"dB", -24.0, 24.0, 0.0))->setPrecision(1);
   auto bypass = std::make_unique<StringListParameter>(u"Bypass", kBypassId, nullptr,
                                                       ParameterInfo::kCanAutomate | ParameterInfo::kIsBypass);
   bypass->appendString(u"off");

@@ -34,7 +34,8 @@ TEST_F(PlugVst3ParametersTest, HostSeesPresetBypassAndTheSixParameters) {
   };
   const Expected expected[] = {
       {kPresetId, "Preset", "", 1, 0.0, ParameterInfo::kIsProgramChange},
-      {kBypassId, "Bypass", "", 1, 0.0, ParameterInfo::kCanAutomate | ParameterInfo::kIsList | ParameterInfo::kIsBypass},
+      {kBypassId, "Bypass", "", 1, 0.0,
+       ParameterInfo::kCanAutomate | ParameterInfo::kIsList | ParameterInfo::kIsBypass},
       {kInputGain, "Input Gain", "dB", 0, GainNormalized(0), ParameterInfo::kCanAutomate},
       {kOutputGain, "Output Gain", "dB", 0, GainNormalized(0), ParameterInfo::kCanAutomate},
       {kEffectAmount, "Effect Amount", "%", 0, 0.5, ParameterInfo::kCanAutomate},
@@ -75,13 +76,20 @@ TEST_F(PlugVst3ParametersTest, DisplayTextsFollowTheParameters) {
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {kInputGain, 0.0, "-15.0"},          {kInputGain, 1.0, "15.0"},
-      {kInputGain, 0.5, "-7.5"},           {kOutputGain, GainNormalized(6.0), "6.0"},
-      {kOutputGain, 1.5, "15.0"},          {kOutputGain, nan, "0.0"},
-      {kEffectAmount, 0.5, "50"},          {kEffectAmount, 0.0, "0"},
-      {kEffectAmount, 1.0, "100"},         {kTrackType, 0.0, "Acoustic kick drum"},
-      {kTrackType, 5.0 / 13, "Room"},      {kTrackType, 12.0 / 13, "Vocals"},
-      {kTrackType, 1.0, "Generic Instrument"}, {kAutoInputGain, 0.0, "off"},
+      {kInputGain, 0.0, "-15.0"},
+      {kInputGain, 1.0, "15.0"},
+      {kInputGain, 0.5, "-7.5"},
+      {kOutputGain, GainNormalized(6.0), "6.0"},
+      {kOutputGain, 1.5, "15.0"},
+      {kOutputGain, nan, "0.0"},
+      {kEffectAmount, 0.5, "50"},
+      {kEffectAmount, 0.0, "0"},
+      {kEffectAmount, 1.0, "100"},
+      {kTrackType, 0.0, "Acoustic kick drum"},
+      {kTrackType, 5.0 / 13, "Room"},
+      {kTrackType, 12.0 / 13, "Vocals"},
+      {kTrackType, 1.0, "Generic Instrument"},
+      {kAutoInputGain, 0.0, "off"},
       {kAutoOutputGain, 1.0, "on"},
   };
   for (const Case& c : cases) EXPECT_EQ(Display(c.id, c.normalized), c.text) << c.id << " at " << c.normalized;
@@ -98,9 +106,15 @@ TEST_F(PlugVst3ParametersTest, TypedTextsBecomeNormalizedValues) {
     double normalized;
   };
   const Case cases[] = {
-      {kInputGain, "-7.5", 0.5},      {kInputGain, "0", GainNormalized(0)},   {kOutputGain, "15 dB", 1.0},
-      {kOutputGain, "99", 1.0},       {kEffectAmount, "25", 0.25},            {kTrackType, "Snare", 2.0 / 13},
-      {kTrackType, "Generic Instrument", 1.0}, {kAutoInputGain, "on", 1.0},   {kAutoOutputGain, "off", 0.0},
+      {kInputGain, "-7.5", 0.5},
+      {kInputGain, "0", GainNormalized(0)},
+      {kOutputGain, "15 dB", 1.0},
+      {kOutputGain, "99", 1.0},
+      {kEffectAmount, "25", 0.25},
+      {kTrackType, "Snare", 2.0 / 13},
+      {kTrackType, "Generic Instrument", 1.0},
+      {kAutoInputGain, "on", 1.0},
+      {kAutoOutputGain, "off", 0.0},
   };
   for (const Case& c : cases) {
     ParamValue normalized = -1;

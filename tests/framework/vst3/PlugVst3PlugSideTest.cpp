@@ -90,9 +90,8 @@ TEST_F(PlugVst3PlugSideTest, EditGesturesReachTheComponentHandler) {
   plug->BeginInformHostOfParamChange(2);
   plug->SetParameterFromGUI(2, 0.25);
   plug->EndInformHostOfParamChange(2);
-  const std::vector<EditRecord> expected = {{EditRecord::Kind::kBegin, 2, 0, 0},
-                                            {EditRecord::Kind::kPerform, 2, 0.25, 0},
-                                            {EditRecord::Kind::kEnd, 2, 0, 0}};
+  const std::vector<EditRecord> expected = {
+      {EditRecord::Kind::kBegin, 2, 0, 0}, {EditRecord::Kind::kPerform, 2, 0.25, 0}, {EditRecord::Kind::kEnd, 2, 0, 0}};
   EXPECT_EQ(handler->records(), expected);
   plug->setComponentHandler(nullptr);
   plug->BeginInformHostOfParamChange(2);
@@ -137,7 +136,8 @@ TEST_F(PlugVst3PlugSideTest, EditorResizeIsHeardOnceWhenThePlugInAskedForIt) {
 TEST_F(PlugVst3PlugSideTest, LatencyChangeAsksTheHostToRestart) {
   plug->SetLatencySamples(100);
   EXPECT_EQ(plug->getLatencySamples(), 100u);
-  EXPECT_EQ(handler->records(), (std::vector<EditRecord>{{EditRecord::Kind::kRestart, kNoParamId, 0, kLatencyChanged}}));
+  EXPECT_EQ(handler->records(),
+            (std::vector<EditRecord>{{EditRecord::Kind::kRestart, kNoParamId, 0, kLatencyChanged}}));
   EXPECT_EQ(plug->getTailSamples(), 0u);
 }
 

@@ -94,13 +94,19 @@ TEST_F(PlugVst3ProcessTest, SetupRefusesUnusableRatesBlockSizesAndSampleSizes) {
     bool accepted;
   };
   const Case cases[] = {
-      {kSample64, 512, 44100.0, true},   {kSample32, 1, 1.0, true},
-      {kSample64, 1 << 20, 1e7, true},   {kSample64, 512, 0.0, false},
-      {kSample64, 512, -48000.0, false}, {kSample64, 512, 0.5, false},
-      {kSample64, 512, 1e7 * 1.01, false}, {kSample64, 512, kNaN, false},
+      {kSample64, 512, 44100.0, true},
+      {kSample32, 1, 1.0, true},
+      {kSample64, 1 << 20, 1e7, true},
+      {kSample64, 512, 0.0, false},
+      {kSample64, 512, -48000.0, false},
+      {kSample64, 512, 0.5, false},
+      {kSample64, 512, 1e7 * 1.01, false},
+      {kSample64, 512, kNaN, false},
       {kSample64, 512, std::numeric_limits<double>::infinity(), false},
-      {kSample64, 0, 48000.0, false},    {kSample64, -4, 48000.0, false},
-      {kSample64, (1 << 20) + 1, 48000.0, false}, {2, 512, 48000.0, false},
+      {kSample64, 0, 48000.0, false},
+      {kSample64, -4, 48000.0, false},
+      {kSample64, (1 << 20) + 1, 48000.0, false},
+      {2, 512, 48000.0, false},
       {-1, 512, 48000.0, false},
   };
   for (const Case& c : cases) {
@@ -274,7 +280,8 @@ TEST_F(PlugVst3ProcessTest, ZeroLengthAndUnknownFormatBlocksOnlyApplyParameters)
 TEST_F(PlugVst3ProcessTest, SurvivesWhatArdourDoes) {
   EXPECT_EQ(processor->setProcessing(false), kResultOk);
   EXPECT_EQ(instance->component()->setActive(false), kResultOk);
-  IPtr<vst3host::HostApplication> host = IPtr<vst3host::HostApplication>::adopt(new vst3host::HostApplication("Ardour"));
+  IPtr<vst3host::HostApplication> host =
+      IPtr<vst3host::HostApplication>::adopt(new vst3host::HostApplication("Ardour"));
   Process(*std::make_unique<StereoBlock<float>>(4), {{kInputGain, 1.0}});
   // The controller side is initialised a second time; that fails and changes nothing.
   EXPECT_NE(controller->initialize(host->unknownIdentity()), kResultOk);

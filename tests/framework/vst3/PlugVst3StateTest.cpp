@@ -92,7 +92,8 @@ TEST_F(PlugVst3StateTest, StateTravelsBetweenTwoInstancesWhicheverSideSavesIt) {
 
   // A host that keeps only the component's state.
   auto third = NewInstance();
-  IPtr<vst3host::MemoryStream> stream = IPtr<vst3host::MemoryStream>::adopt(new vst3host::MemoryStream(saved.componentState));
+  IPtr<vst3host::MemoryStream> stream =
+      IPtr<vst3host::MemoryStream>::adopt(new vst3host::MemoryStream(saved.componentState));
   ASSERT_EQ(third->component()->setState(stream.get()), kResultOk);
   ASSERT_EQ(SaveState(third->controller(), &restored), kResultOk);
   EXPECT_EQ(restored, saved.componentState);
@@ -117,8 +118,8 @@ TEST_F(PlugVst3StateTest, NonFiniteValuesAndNullStreamsAreRefused) {
   const std::vector<uint8> before = Saved();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  for (const std::vector<double>& values : {std::vector<double>{nan, 0, 50, 13, 0, 0},
-                                            std::vector<double>{0, 0, 50, 13, 0, -inf}}) {
+  for (const std::vector<double>& values :
+       {std::vector<double>{nan, 0, 50, 13, 0, 0}, std::vector<double>{0, 0, 50, 13, 0, -inf}}) {
     EXPECT_NE(LoadState(controller, StateBytes(values, 1)), kResultOk);
     EXPECT_EQ(Saved(), before);
   }

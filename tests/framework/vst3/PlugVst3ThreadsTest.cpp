@@ -36,7 +36,8 @@ TEST(PlugVst3ThreadsTest, ProcessingAlongsideControllerCallsAndState) {
   });
 
   for (int round = 0; !audioDone || round < 50; ++round) {
-    for (ParamID id : {ParamID{kInputGain}, ParamID{kTrackType}, kBypassId, kPresetId}) controller->getParamNormalized(id);
+    for (ParamID id : {ParamID{kInputGain}, ParamID{kTrackType}, kBypassId, kPresetId})
+      controller->getParamNormalized(id);
     controller->setParamNormalized(kOutputGain, (round % 7) / 7.0);
     String128 text{};
     controller->getParamStringByValue(kTrackType, controller->getParamNormalized(kTrackType), text);

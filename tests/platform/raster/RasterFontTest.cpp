@@ -114,7 +114,10 @@ TEST(RasterCachedFont, TextStaysInItsMeasuredBoxAlignedInTheRectangle) {
   const int w = measured.right;
   const int h = measured.bottom;
   const RasterTextBox area{60, 20, 260, 50};
-  const struct { int flag; int left; } alignments[] = {
+  const struct {
+    int flag;
+    int left;
+  } alignments[] = {
       {0, area.left},
       {kRasterTextCentre, (area.left + area.right) / 2 - w / 2},
       {kRasterTextRight, area.right - w},

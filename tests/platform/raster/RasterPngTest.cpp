@@ -26,7 +26,9 @@ struct TestImage {
 
 int MaxSample(int depth) { return (1 << depth) - 1; }
 // A sample for each pixel and channel that varies over the whole range of the bit depth.
-int SampleAt(int x, int y, int channel, int depth) { return ((x * 3 + y * 5 + channel * 7) * 37) % (MaxSample(depth) + 1); }
+int SampleAt(int x, int y, int channel, int depth) {
+  return ((x * 3 + y * 5 + channel * 7) * 37) % (MaxSample(depth) + 1);
+}
 int To8Bit(int sample, int depth) { return (sample * 255 + MaxSample(depth) / 2) / MaxSample(depth); }
 
 void AppendBytes(png_structp png, png_bytep data, png_size_t count) {
@@ -52,10 +54,15 @@ std::vector<unsigned char> PackSamples(const std::vector<int>& samples, int dept
 
 int ChannelsOf(int colourType) {
   switch (colourType) {
-    case PNG_COLOR_TYPE_GRAY: case PNG_COLOR_TYPE_PALETTE: return 1;
-    case PNG_COLOR_TYPE_GRAY_ALPHA: return 2;
-    case PNG_COLOR_TYPE_RGB: return 3;
-    default: return 4;
+    case PNG_COLOR_TYPE_GRAY:
+    case PNG_COLOR_TYPE_PALETTE:
+      return 1;
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+      return 2;
+    case PNG_COLOR_TYPE_RGB:
+      return 3;
+    default:
+      return 4;
   }
 }
 
@@ -146,7 +153,8 @@ void PutBigEndian(std::vector<unsigned char>& bytes, size_t at, std::uint32_t va
 // Rewrites the CRC of the chunk whose length field starts at offset, so that only the change under
 // test is wrong with the file.
 void FixChunkCrc(std::vector<unsigned char>& bytes, size_t offset) {
-  const std::uint32_t length = (bytes[offset] << 24) | (bytes[offset + 1] << 16) | (bytes[offset + 2] << 8) | bytes[offset + 3];
+  const std::uint32_t length =
+      (bytes[offset] << 24) | (bytes[offset + 1] << 16) | (bytes[offset + 2] << 8) | bytes[offset + 3];
   PutBigEndian(bytes, offset + 8 + length, std::uint32_t(crc32(0, &bytes[offset + 4], 4 + length)));
 }
 
@@ -208,7 +216,10 @@ TEST(RasterPng, BrokenFilesGiveNull) {
   const std::vector<unsigned char> valid = ValidPng();
   ASSERT_NE(RasterLoadPngMemory(valid.data(), valid.size()), nullptr);
   using Mutate = void (*)(std::vector<unsigned char>&);
-  const struct { const char* name; Mutate mutate; } cases[] = {
+  const struct {
+    const char* name;
+    Mutate mutate;
+  } cases[] = {
       {"empty", [](std::vector<unsigned char>& b) { b.clear(); }},
       {"part of the signature", [](std::vector<unsigned char>& b) { b.resize(7); }},
       {"signature only", [](std::vector<unsigned char>& b) { b.resize(8); }},
@@ -220,20 +231,39 @@ TEST(RasterPng, BrokenFilesGiveNull) {
       {"cut before IEND", [](std::vector<unsigned char>& b) { b.resize(b.size() - 12); }},
       {"cut in IEND", [](std::vector<unsigned char>& b) { b.resize(b.size() - 1); }},
       {"IHDR checksum", [](std::vector<unsigned char>& b) { b[kIhdr + 8 + 13] ^= 0xFF; }},
-      {"zero width", [](std::vector<unsigned char>& b) { PutBigEndian(b, kIhdr + 8, 0); FixChunkCrc(b, kIhdr); }},
-      {"too wide", [](std::vector<unsigned char>& b) { PutBigEndian(b, kIhdr + 8, 1u << 20); FixChunkCrc(b, kIhdr); }},
-      {"too many pixels", [](std::vector<unsigned char>& b) {
+      {"zero width",
+       [](std::vector<unsigned char>& b) {
+         PutBigEndian(b, kIhdr + 8, 0);
+         FixChunkCrc(b, kIhdr);
+       }},
+      {"too wide",
+       [](std::vector<unsigned char>& b) {
+         PutBigEndian(b, kIhdr + 8, 1u << 20);
+         FixChunkCrc(b, kIhdr);
+       }},
+      {"too many pixels",
+       [](std::vector<unsigned char>& b) {
          PutBigEndian(b, kIhdr + 8, 1u << 16);
          PutBigEndian(b, kIhdr + 12, 1u << 16);
          FixChunkCrc(b, kIhdr);
        }},
-      {"bad bit depth", [](std::vector<unsigned char>& b) { b[kIhdr + 16] = 3; FixChunkCrc(b, kIhdr); }},
-      {"bad colour type", [](std::vector<unsigned char>& b) { b[kIhdr + 17] = 5; FixChunkCrc(b, kIhdr); }},
-      {"garbled image data", [](std::vector<unsigned char>& b) {
+      {"bad bit depth",
+       [](std::vector<unsigned char>& b) {
+         b[kIhdr + 16] = 3;
+         FixChunkCrc(b, kIhdr);
+       }},
+      {"bad colour type",
+       [](std::vector<unsigned char>& b) {
+         b[kIhdr + 17] = 5;
+         FixChunkCrc(b, kIhdr);
+       }},
+      {"garbled image data",
+       [](std::vector<unsigned char>& b) {
          for (size_t i = kFirstAfterIhdr + 8; i < kFirstAfterIhdr + 20; ++i) b[i] ^= 0x5A;
          FixChunkCrc(b, kFirstAfterIhdr);
        }},
-      {"no image data", [](std::vector<unsigned char>& b) {
+      {"no image data",
+       [](std::vector<unsigned char>& b) {
          const size_t length = (b[kFirstAfterIhdr + 2] << 8) | b[kFirstAfterIhdr + 3];
          b.erase(b.begin() + kFirstAfterIhdr, b.begin() + kFirstAfterIhdr + 12 + length);
        }},

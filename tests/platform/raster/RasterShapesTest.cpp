@@ -28,7 +28,9 @@ double DistanceFrom(int x, int y, double cx, double cy) { return std::hypot(x - 
 }  // namespace
 
 TEST(RasterLine, PlainLinesTakeTheNearestPixelOfEveryStepEndsIncluded) {
-  struct Case { int x1, y1, x2, y2; } cases[] = {{0, 5, 9, 5}, {3, 9, 3, 0}, {0, 0, 9, 9}, {9, 1, 0, 4}, {2, 1, 5, 9}};
+  struct Case {
+    int x1, y1, x2, y2;
+  } cases[] = {{0, 5, 9, 5}, {3, 9, 3, 0}, {0, 0, 9, 9}, {9, 1, 0, 4}, {2, 1, 5, 9}};
   for (const Case& c : cases) {
     RasterMemBitmap bitmap(12, 12);
     Fill(bitmap, kBlack);
@@ -142,7 +144,9 @@ TEST(RasterFills, RectanglesAndPixels) {
   RasterMemBitmap bitmap(10, 10);
   Fill(bitmap, kBlack);
   RasterFillRect(&bitmap, 3, 4, 5, 2, kWhite, 1.0f, kRasterBlendCopy);
-  ForEachChanged(bitmap, kBlack, [](int x, int y, RasterPixel) { EXPECT_TRUE(RasterRect({3, 4, 5, 2}).Contains(x, y)); });
+  ForEachChanged(bitmap, kBlack, [](int x, int y, RasterPixel) {
+    EXPECT_TRUE(RasterRect({3, 4, 5, 2}).Contains(x, y));
+  });
   EXPECT_EQ(CountChanged(bitmap, kBlack), 10);
   RasterPutPixel(&bitmap, 9, 9, kWhite, 1.0f, kRasterBlendCopy);
   EXPECT_EQ(RasterGetPixel(&bitmap, 9, 9), kWhite);
@@ -155,21 +159,38 @@ TEST(RasterFills, RectanglesAndPixels) {
 // clip and leave a missing bitmap alone.
 TEST(RasterShapes, EveryOperationHonoursTheClip) {
   using Draw = void (*)(RasterBitmap*, bool extreme);
-  const struct { const char* name; Draw draw; } operations[] = {
-      {"line", [](RasterBitmap* b, bool e) { RasterLine(b, e ? INT_MIN : 0, 0, e ? INT_MAX : 19, 19, kWhite, 1.0f, 0, false); }},
-      {"aa line", [](RasterBitmap* b, bool e) { RasterLine(b, 0, e ? INT_MAX : 19, 19, e ? INT_MIN : 0, kWhite, 1.0f, 0, true); }},
+  const struct {
+    const char* name;
+    Draw draw;
+  } operations[] = {
+      {"line", [](RasterBitmap* b,
+                  bool e) { RasterLine(b, e ? INT_MIN : 0, 0, e ? INT_MAX : 19, 19, kWhite, 1.0f, 0, false); }},
+      {"aa line",
+       [](RasterBitmap* b, bool e) { RasterLine(b, 0, e ? INT_MAX : 19, 19, e ? INT_MIN : 0, kWhite, 1.0f, 0, true); }},
       {"arc", [](RasterBitmap* b, bool e) { RasterArc(b, 10, 10, e ? 1e30f : 5, -7.0f, 7.0f, kWhite, 1.0f, 0, true); }},
-      {"circle", [](RasterBitmap* b, bool e) { RasterCircle(b, e ? -1e9f : 10, 10, e ? 1e9f + 10 : 5, kWhite, 1.0f, 0, false); }},
+      {"circle",
+       [](RasterBitmap* b, bool e) { RasterCircle(b, e ? -1e9f : 10, 10, e ? 1e9f + 10 : 5, kWhite, 1.0f, 0, false); }},
       {"disc", [](RasterBitmap* b, bool e) { RasterFillCircle(b, 10, 10, e ? 3e38f : 9, kWhite, 1.0f, 0, true); }},
-      {"round rect", [](RasterBitmap* b, bool e) { RasterRoundRect(b, e ? INT_MIN : 8, 8, e ? INT_MAX : 12, 12, e ? INT_MAX : 2, kWhite, 1.0f, 0, true); }},
-      {"rect", [](RasterBitmap* b, bool e) { RasterFillRect(b, e ? INT_MIN : 0, 0, e ? INT_MAX : 20, e ? INT_MAX : 20, kWhite, 1.0f, 0); }},
-      {"triangle", [](RasterBitmap* b, bool e) { RasterFillTriangle(b, e ? INT_MIN : 0, 0, e ? INT_MAX : 19, 0, 10, e ? INT_MAX : 19, kWhite, 1.0f, 0); }},
-      {"polygon", [](RasterBitmap* b, bool e) {
+      {"round rect",
+       [](RasterBitmap* b, bool e) {
+         RasterRoundRect(b, e ? INT_MIN : 8, 8, e ? INT_MAX : 12, 12, e ? INT_MAX : 2, kWhite, 1.0f, 0, true);
+       }},
+      {"rect",
+       [](RasterBitmap* b, bool e) {
+         RasterFillRect(b, e ? INT_MIN : 0, 0, e ? INT_MAX : 20, e ? INT_MAX : 20, kWhite, 1.0f, 0);
+       }},
+      {"triangle",
+       [](RasterBitmap* b, bool e) {
+         RasterFillTriangle(b, e ? INT_MIN : 0, 0, e ? INT_MAX : 19, 0, 10, e ? INT_MAX : 19, kWhite, 1.0f, 0);
+       }},
+      {"polygon",
+       [](RasterBitmap* b, bool e) {
          const int xs[] = {e ? INT_MIN : 0, 19, 19, 0};
          const int ys[] = {0, e ? INT_MIN : 0, e ? INT_MAX : 19, 19};
          RasterFillConvexPolygon(b, xs, ys, 4, kWhite, 1.0f, 0);
        }},
-      {"pixel", [](RasterBitmap* b, bool e) {
+      {"pixel",
+       [](RasterBitmap* b, bool e) {
          for (int i = 0; i < 20; ++i) RasterPutPixel(b, e ? INT_MAX - i : i, i, kWhite, 1.0f, 0);
        }},
   };
@@ -181,7 +202,8 @@ TEST(RasterShapes, EveryOperationHonoursTheClip) {
       Fill(bitmap, kSentinel);
       bitmap.SetClip(clip);
       operation.draw(&bitmap, extreme);
-      ForEachChanged(bitmap, kSentinel, [&](int x, int y, RasterPixel) { EXPECT_TRUE(clip.Contains(x, y)) << x << "," << y; });
+      ForEachChanged(bitmap, kSentinel,
+                     [&](int x, int y, RasterPixel) { EXPECT_TRUE(clip.Contains(x, y)) << x << "," << y; });
       if (!extreme) {
         EXPECT_GT(CountChanged(bitmap, kSentinel), 0);
       }

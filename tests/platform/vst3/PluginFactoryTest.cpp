@@ -34,7 +34,9 @@ PClassInfo2 classInfo() {
   std::memset(info.name, 'n', sizeof info.name);
   info.classFlags = 2;
   std::strcpy(info.subCategories, "Fx");
-  std::strcpy(info.version, "\xE9" "1.0");
+  std::strcpy(info.version,
+              "\xE9"
+              "1.0");
   std::strcpy(info.sdkVersion, "VST 3.5.2");
   return info;
 }

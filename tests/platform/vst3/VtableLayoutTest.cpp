@@ -211,9 +211,9 @@ TEST(VtableLayoutTest, UnitInfoSlotsFollowThePublishedOrder) {
   EXPECT_EQ(callSlot<int32>(object, 5), 5);
   EXPECT_EQ(callSlot<tresult>(object, 6, int32{0}, &list), 6);
   EXPECT_EQ(callSlot<tresult>(object, 7, ProgramListID{0}, int32{0}, static_cast<TChar*>(text)), 7);
-  EXPECT_EQ(callSlot<tresult>(object, 8, ProgramListID{0}, int32{0}, static_cast<CString>("name"),
-                              static_cast<TChar*>(text)),
-            8);
+  EXPECT_EQ(
+      callSlot<tresult>(object, 8, ProgramListID{0}, int32{0}, static_cast<CString>("name"), static_cast<TChar*>(text)),
+      8);
   EXPECT_EQ(callSlot<tresult>(object, 9, ProgramListID{0}, int32{0}), 9);
   EXPECT_EQ(callSlot<tresult>(object, 10, ProgramListID{0}, int32{0}, int16{60}, static_cast<TChar*>(text)), 10);
   EXPECT_EQ(callSlot<UnitID>(object, 11), 11);

@@ -6,8 +6,8 @@
 using namespace plugin_description;
 
 PluginFormatBase::PluginFormatBase()
-    : IPlugBase(kParamCount, kChannelIo, kPresetCount, kPluginName, kProductName, kMakerName, kVersionWord,
-                kPluginCode, kMakerCode, kLatency, kTakesMidi, kUsesChunks, kIsInstrument, kApiStandalone) {
+    : IPlugBase(kParamCount, kChannelIo, kPresetCount, kPluginName, kProductName, kMakerName, kVersionWord, kPluginCode,
+                kMakerCode, kLatency, kTakesMidi, kUsesChunks, kIsInstrument, kApiStandalone) {
   MarkInputsConnected(0, NInChannels(), true);
   MarkOutputsConnected(0, NOutChannels(), true);
 }

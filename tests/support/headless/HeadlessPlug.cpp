@@ -3,8 +3,8 @@
 #include <string>
 
 HeadlessPlug::HeadlessPlug(int nParams, int nEnums)
-    : IPlugBase(nParams + nEnums, "1-1 2-2", 1, "Headless", "Headless", "Tests", 0x00010000, 0x48646c73, 0x54657374, 0, false, false,
-                false, 1) {
+    : IPlugBase(nParams + nEnums, "1-1 2-2", 1, "Headless", "Headless", "Tests", 0x00010000, 0x48646c73, 0x54657374, 0,
+                false, false, false, 1) {
   for (int i = 0; i < nParams; ++i) {
     const std::string name = "P" + std::to_string(i);
     GetParam(i)->DefineDouble(name.c_str(), 50.0, 0.0, 100.0, 0.01);

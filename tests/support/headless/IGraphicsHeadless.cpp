@@ -27,8 +27,8 @@ bool IGraphicsHeadless::PresentToScreen(const IRECT* area) {
   if (!area || !Surface()) return false;
   if (mScreen->Width() != EditorWidth() || mScreen->Height() != EditorHeight())
     mScreen->Resize(EditorWidth(), EditorHeight());
-  RasterBlit(mScreen.get(), Surface(), area->mLeft, area->mTop, area->mLeft, area->mTop, area->Width(),
-             area->Height(), 1.0f, kRasterBlendCopy);
+  RasterBlit(mScreen.get(), Surface(), area->mLeft, area->mTop, area->mLeft, area->mTop, area->Width(), area->Height(),
+             1.0f, kRasterBlendCopy);
   ++mPresentCount;
   mLastPresentedArea = *area;
   return true;

@@ -4,15 +4,24 @@
 #include "framework/vst3/PluginObjectHook.h"
 #include "tests/support/vst3plug/TestEditor.h"
 
-const char* const ChannelStripTestPlug::kTrackTypeNames[kTrackTypeCount] = {
-    "Acoustic kick drum", "Electronic kick drum", "Snare",      "Tom",        "Cymbals",
-    "Room",               "Bass",                 "Guitar",     "Acoustic Instruments",
-    "Synthesizers",       "Drums Loop",           "Master Bus", "Vocals",     "Generic Instrument"};
+const char* const ChannelStripTestPlug::kTrackTypeNames[kTrackTypeCount] = {"Acoustic kick drum",
+                                                                            "Electronic kick drum",
+                                                                            "Snare",
+                                                                            "Tom",
+                                                                            "Cymbals",
+                                                                            "Room",
+                                                                            "Bass",
+                                                                            "Guitar",
+                                                                            "Acoustic Instruments",
+                                                                            "Synthesizers",
+                                                                            "Drums Loop",
+                                                                            "Master Bus",
+                                                                            "Vocals",
+                                                                            "Generic Instrument"};
 
 ChannelStripTestPlug::ChannelStripTestPlug()
     : IPlugVST3(kParamCount, "1-1 2-2", 1, "VorlixBrindlemoss", "", "Vorlix", 0x10101, static_cast<int>(kPluginCode),
-                static_cast<int>(kMakerCode), 0, false,
-                false, false, 0) {
+                static_cast<int>(kMakerCode), 0, false, false, false, 0) {
   GetParam(kInputGain)->DefineDouble("Input Gain", 0.0, -15.0, 15.0, 0.1, "dB");
   GetParam(kInputGain)->SetTaperPower(2.0);
   GetParam(kOutputGain)->DefineDouble("Output Gain", 0.0, -15.0, 15.0, 0.1, "dB");

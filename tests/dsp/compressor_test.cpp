@@ -165,6 +165,64 @@ TEST(Compressors, SilenceLeavesTheGainAtOne) {
   }
 }
 
+// A level step up and back down, one frame at a time: while the detector level rises above the envelope the
+// envelope moves by the attack coefficient, while it falls by the release coefficient. The two coefficients differ,
+// so swapping them shows on the first frame of either phase.
+struct EnvelopeStep {
+  double detector;  // what the envelope follows in this frame
+  double before;    // envelope before the frame
+  double after;     // envelope after the frame
+};
+
+std::vector<EnvelopeStep> StepUpAndDown(int frames, const std::function<EnvelopeStep(double level)>& frame) {
+  std::vector<EnvelopeStep> steps;
+  for (int i = 0; i < 2 * frames; ++i) steps.push_back(frame(i < frames ? 0.5 : 0.01));
+  return steps;
+}
+
+void ExpectAttackWhileRisingAndReleaseWhileFalling(const std::vector<EnvelopeStep>& steps, double attack,
+                                                   double release) {
+  ASSERT_NE(attack, release);
+  int rising = 0, falling = 0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const EnvelopeStep& s = steps[i];
+    const bool rises = s.detector > s.before;
+    const double c = rises ? attack : release;
+    ASSERT_EQ(s.after, (1 - c) * s.detector + c * s.before) << "frame " << i;
+    ++(rises ? rising : falling);
+  }
+  EXPECT_GT(rising, 20);
+  EXPECT_GT(falling, 20);
+}
+
+TEST(VCACompressor, EnvelopeAttacksOnARisingLevelAndReleasesOnAFallingOne) {
+  auto strip = StripWithTrackType(13);
+  VCACompressor& vca = strip->vca;
+  const auto steps = StepUpAndDown(kRate / 4, [&](double level) {
+    const double before = vca.mEnvelope;
+    double frame[2] = {level, level};
+    vca.CompressBlock(frame, 1);
+    return EnvelopeStep{std::sqrt(vca.mMeanSquare), before, vca.mEnvelope};
+  });
+  ExpectAttackWhileRisingAndReleaseWhileFalling(steps, vca.mAttackCoef, vca.mReleaseCoef);
+}
+
+TEST(VintageFETCompressor, EnvelopeAttacksOnARisingLevelAndReleasesOnAFallingOne) {
+  auto strip = StripWithTrackType(12);
+  VintageFETCompressor& fet = strip->fet;
+  const double k = fet.mLevel * fet.mDetectorGain * 400;
+  const auto steps = StepUpAndDown(kRate / 4, [&](double level) {
+    const double before = fet.mEnvelope;
+    double frame[2] = {level, level};
+    fet.CompressBlock(frame, 1);
+    // The detector hears the compressor's own output; below the gate it hears nothing.
+    double detector = std::fabs((frame[1] + frame[0]) * k);
+    if (detector < 0.0562341) detector = 0;
+    return EnvelopeStep{detector, before, fet.mEnvelope};
+  });
+  ExpectAttackWhileRisingAndReleaseWhileFalling(steps, fet.mAttackCoef, fet.mReleaseCoef);
+}
+
 TEST(VCACompressor, NoThresholdAndNoLevelGiveUnitGain) {
   // Before any track type the threshold is 0; opposite channels cancel in the detector.
   VCACompressor vca;
@@ -192,8 +250,19 @@ TEST(Compressors, RateCoefficientsStartAtTheirSetUpValues) {
   const double prepared[] = {vca.mAttackCoef,  vca.mReleaseCoef, vca.mRmsCoef,          fet.mAttackCoef,
                              fet.mReleaseCoef, opto.mAttackCoef, opto.mFastReleaseCoef, opto.mSlowReleaseCoef};
   for (std::size_t i = 0; i < std::size(initial); ++i) EXPECT_EQ(initial[i], prepared[i]) << "coefficient " << i;
-  EXPECT_NEAR(vca.mAttackCoef, std::exp(-1 / (0.00999 * kRate)), 1e-9);
-  EXPECT_NEAR(opto.mSlowReleaseCoef, std::exp(-1 / (0.6 * kRate)), 1e-7);
+  // The VCA's attack time is 9.99 ms as stored in single precision; the opto forms its exponents in single
+  // precision. Both roundings move the coefficient by far less than any tolerance would allow, so compare exactly.
+  EXPECT_EQ(vca.mAttackCoef, std::exp(-1 / (9.989999771118164 / 1000 * kRate)));
+  EXPECT_NE(vca.mAttackCoef, std::exp(-1 / (9.99 / 1000 * kRate)));
+  const struct {
+    double coefficient;
+    double seconds;
+  } opto_times[] = {{opto.mAttackCoef, 0.01}, {opto.mFastReleaseCoef, 0.06}, {opto.mSlowReleaseCoef, 0.6}};
+  for (const auto& t : opto_times) {
+    const double exponent = -1 / (kRate * t.seconds);
+    EXPECT_EQ(t.coefficient, static_cast<double>(std::exp(static_cast<float>(exponent)))) << t.seconds << " s";
+    EXPECT_NE(t.coefficient, std::exp(exponent)) << t.seconds << " s";
+  }
 }
 
 TEST(VintageOptoCompressor, ReleasesFastToNinetyPercentThenSlowly) {

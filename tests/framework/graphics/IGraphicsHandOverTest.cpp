@@ -98,8 +98,14 @@ TEST(ValueHandOver, AudioThreadPushesWhileGuiThreadPaints) {
 
   constexpr int kPushes = 20000;
   std::atomic<bool> audioDone{false};
+  std::atomic<int> ticks{0};
   std::thread audio([&] {
     for (int i = 1; i <= kPushes; ++i) {
+      // Half-way, wait for the GUI thread's first tick, so that painting always overlaps the pushes however the
+      // two threads are scheduled.
+      if (i == kPushes / 2) {
+        while (ticks.load() == 0) std::this_thread::yield();
+      }
       editor->PushValueToControl(inIdx, (i % 100) / 100.0);
       editor->PushValueToControl(outIdx, ((i * 7) % 100) / 100.0);
       editor->PushParamValueToControls(0, (i % 50) / 50.0, true);
@@ -108,15 +114,13 @@ TEST(ValueHandOver, AudioThreadPushesWhileGuiThreadPaints) {
     }
     audioDone.store(true);
   });
-  int ticks = 0;
   while (!audioDone.load()) {
     editor->Tick();
-    ++ticks;
+    ticks.fetch_add(1);
   }
   audio.join();
   for (int i = 0; i < 10 && editor->Tick(); ++i) {
   }
-  EXPECT_GT(ticks, 0);
 
   EXPECT_DOUBLE_EQ(inMeter->mNormValue, (kPushes % 100) / 100.0);
   EXPECT_DOUBLE_EQ(outMeter->mNormValue, ((kPushes * 7) % 100) / 100.0);

@@ -21,7 +21,10 @@ TEST(IPlugThreads, EditorEditWaitsForTheBlockInProgress) {
       editDone = true;
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Nothing the edit changes may move before the block ends: not the value, not the host's notification.
     EXPECT_FALSE(editDone);
+    EXPECT_EQ(plug.GetParam(0)->mPlainValue, 0.0);
+    EXPECT_TRUE(plug.mInformed.empty());
     EXPECT_TRUE(plug.mChanges.empty());
   }
   gui.join();

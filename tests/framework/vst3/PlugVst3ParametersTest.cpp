@@ -154,6 +154,25 @@ TEST_F(PlugVst3ParametersTest, PlainAndNormalizedAreInverses) {
   EXPECT_EQ(controller->plainParamToNormalized(kPresetId, 0.3), 0.3);
 }
 
+// Between two steps a list parameter's plain value is the nearer step, as the plug-in itself takes it: a switch
+// at 0.7 is on.
+TEST_F(PlugVst3ParametersTest, ListValuesBetweenStepsRoundToTheNearerStep) {
+  struct Case {
+    ParamID id;
+    double normalized;
+    double plain;
+  };
+  const Case cases[] = {
+      {kAutoInputGain, 0.3, 0},   {kAutoInputGain, 0.49, 0},    {kAutoInputGain, 0.5, 1},
+      {kAutoInputGain, 0.7, 1},   {kAutoOutputGain, 0.2, 0},    {kAutoOutputGain, 0.7, 1},
+      {kTrackType, 0.4 / 13, 0},  {kTrackType, 0.6 / 13, 1},    {kTrackType, 5.45 / 13, 5},
+      {kTrackType, 5.55 / 13, 6}, {kTrackType, 12.51 / 13, 13}, {kTrackType, 12.49 / 13, 12},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(controller->normalizedParamToPlain(c.id, c.normalized), c.plain) << c.id << " at " << c.normalized;
+  }
+}
+
 TEST_F(PlugVst3ParametersTest, SetParamNormalizedKeepsToTheRangeAndRefusesWhatIsNoParameter) {
   EXPECT_EQ(controller->setParamNormalized(kInputGain, 2.0), kResultOk);
   EXPECT_EQ(controller->getParamNormalized(kInputGain), 1.0);

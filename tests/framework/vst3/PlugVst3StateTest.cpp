@@ -45,6 +45,30 @@ class ShortStream : public FObject, public IBStream {
   int32 mRoom;
 };
 
+// A stream that hands out its bytes truly but claims to have read more than it was asked for.
+class OverReportingStream : public FObject, public IBStream {
+ public:
+  explicit OverReportingStream(std::vector<uint8> bytes) : mBytes(std::move(bytes)) {}
+  tresult PLUGIN_API read(void* buffer, int32 numBytes, int32* numBytesRead) override {
+    const int32 left = static_cast<int32>(mBytes.size()) - mPos;
+    const int32 taken = numBytes < left ? numBytes : left;
+    std::memcpy(buffer, mBytes.data() + mPos, static_cast<size_t>(taken));
+    mPos += taken;
+    if (numBytesRead) *numBytesRead = taken + 4096;
+    return kResultOk;
+  }
+  tresult PLUGIN_API write(void*, int32, int32*) override { return kResultFalse; }
+  tresult PLUGIN_API seek(int64, int32, int64*) override { return kResultFalse; }
+  tresult PLUGIN_API tell(int64*) override { return kResultFalse; }
+  tresult PLUGIN_API queryInterface(const TUID _iid, void** obj) override { return FObject::queryInterface(_iid, obj); }
+  uint32 PLUGIN_API addRef() override { return FObject::addRef(); }
+  uint32 PLUGIN_API release() override { return FObject::release(); }
+
+ private:
+  std::vector<uint8> mBytes;
+  int32 mPos = 0;
+};
+
 class PlugVst3StateTest : public InstanceTest {
  protected:
   void SetUp() override {
@@ -129,6 +153,16 @@ TEST_F(PlugVst3StateTest, NonFiniteValuesAndNullStreamsAreRefused) {
   // Values beyond a range are taken to its end.
   EXPECT_EQ(LoadState(controller, StateBytes({99, -99, 50, 13, 0, 0}, 0)), kResultOk);
   EXPECT_EQ(Saved(), StateBytes({15, -15, 50, 13, 0, 0}, 0));
+}
+
+TEST_F(PlugVst3StateTest, AStreamClaimingMoreBytesThanAskedIsRefused) {
+  const std::vector<uint8> before = Saved();
+  const std::vector<uint8> other = StateBytes({-3.0, 2.0, 10.0, 1.0, 1.0, 0.0}, 1);
+  IPtr<OverReportingStream> forController = IPtr<OverReportingStream>::adopt(new OverReportingStream(other));
+  EXPECT_NE(controller->setState(forController.get()), kResultOk);
+  IPtr<OverReportingStream> forComponent = IPtr<OverReportingStream>::adopt(new OverReportingStream(other));
+  EXPECT_NE(instance->component()->setState(forComponent.get()), kResultOk);
+  EXPECT_EQ(Saved(), before);
 }
 
 TEST_F(PlugVst3StateTest, BypassFieldAndLongerStreams) {

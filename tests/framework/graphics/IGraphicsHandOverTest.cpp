@@ -52,7 +52,8 @@ TEST(ValueHandOver, PushesWaitForTheGuiThread) {
 
 TEST(ValueHandOver, BadPushesAreIgnored) {
   PaintRig rig;
-  FilmstripControl* meter = rig.AddFilmstrip(0, 0, 10, 10, 5);
+  // Bound to parameter 0, so a bad push to the parameter would reach it.
+  FilmstripControl* meter = rig.AddFilmstrip(0, 0, 10, 10, 5, 0);
   rig.mEditor.PushValueToControl(0, 0.25);
   rig.mEditor.ApplyPendingValues();
   for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {

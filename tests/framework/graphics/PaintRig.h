@@ -48,10 +48,10 @@ class PaintRig {
     return control;
   }
 
-  // A control showing a filmstrip of the given frame size and count, stacked vertically.
-  FilmstripControl* AddFilmstrip(int x, int y, int frameWidth, int frameHeight, int frames) {
+  // A control showing a filmstrip of the given frame size and count, stacked vertically, bound to paramIdx.
+  FilmstripControl* AddFilmstrip(int x, int y, int frameWidth, int frameHeight, int frames, int paramIdx = -1) {
     mStrips.push_back(SyntheticImages::MakeFilmstrip(frameWidth, frameHeight, frames, false));
-    auto* control = new FilmstripControl(nullptr, x, y, IImageStrip::Of(mStrips.back().get(), frames, false));
+    auto* control = new FilmstripControl(nullptr, x, y, IImageStrip::Of(mStrips.back().get(), frames, false), paramIdx);
     mEditor.AddControl(control);
     return control;
   }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,18 +162,17 @@ class IGraphics : public IEditorLink {
   int FrameRate() const { return mFrameRate; }
   const IRECT& PaintArea() const { return mPaintArea; }
   bool ExactRedraw() const { return mExactRedraw; }
-  RasterSysBitmap* Surface() const { return mSurface; }
+  RasterSysBitmap* Surface() const { return mSurface.get(); }
 
  protected:
-  std::recursive_mutex mGuard;  // kept for back ends; the editor's own operations never take it
-  std::vector<IControl*> mControlList;
+  std::vector<std::unique_ptr<IControl>> mControlList;
   IPlugBase* mOwnerPlug;
   IRECT mPaintArea;
   bool mCursorConcealed = false;
   int mSavedCursorX = -1;
   int mSavedCursorY = -1;
-  RasterSysBitmap* mSurface = nullptr;
-  RasterMemBitmap* mScratch = nullptr;
+  std::unique_ptr<RasterSysBitmap> mSurface;
+  std::unique_ptr<RasterMemBitmap> mScratch;
   int mEditorWidth;
   int mEditorHeight;
   int mFrameRate;
@@ -185,7 +184,7 @@ class IGraphics : public IEditorLink {
   bool mTracksHover = false;
   bool mExactRedraw = true;
   bool mToolTipsOn = false;
-  IControl* mKeyHandler = nullptr;
+  std::unique_ptr<IControl> mKeyHandler;
 
  private:
   void ApplyParamValue(int paramIdx, double normalized);

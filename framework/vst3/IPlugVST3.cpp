@@ -134,7 +134,14 @@ IGraphics* IPlugVST3::Editor() { return IGraphics::FromPlug(this); }
 
 IPlugView* PLUGIN_API IPlugVST3::createView(FIDString name) {
   if (!name || std::strcmp(name, ViewType::kEditor) != 0) return nullptr;
-  auto* view = new IPlugVST3View(this);
-  AddView(view);
-  return view;
+  // Nothing may throw into the host: without memory there is no view. The list grows first, so that a view,
+  // once made, is always listed and never left holding a reference on this object.
+  try {
+    mViewList.reserve(mViewList.size() + 1);
+    auto* view = new IPlugVST3View(this);
+    AddView(view);
+    return view;
+  } catch (...) {
+    return nullptr;
+  }
 }

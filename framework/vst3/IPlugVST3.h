@@ -64,7 +64,7 @@ class IPlugVST3 : public IPlugBase,
   Steinberg::uint32 PLUGIN_API getTailSamples() override;
 
   // ---- Edit controller ----
-  // "editor" only; null for any other name, null included.
+  // "editor" only; null for any other name, null included, and when no memory is left for the view.
   Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) override;
   // Vst3StateStream: the plug-in state as WriteState makes it, then the bypass flag as an int32. setState
   // takes the whole stream or nothing. The component's own state calls lead here too.

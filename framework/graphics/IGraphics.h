@@ -56,11 +56,11 @@ class IGraphics : public IEditorLink {
   virtual void AskForFile(std::string* file, int action, std::string* folder, const char* extensions) = 0;
   virtual bool AskForColour(IColor* colour, const char* prompt) = 0;
   virtual bool LaunchURL(const char* url, const char* title, const char* confirmText, const char* failureText) = 0;
-  virtual void* OpenEditorView(void* parent) = 0;
+  void* OpenEditorView(void* parent) override = 0;
   virtual void* OpenEditorViewInControl(void* parentWindow, void* parentControl);
   virtual void EmbedInHostWindow(void* hostWindow);
   virtual void DetachFromHostWindow();
-  virtual void CloseEditorView() = 0;
+  void CloseEditorView() override = 0;
   virtual void* NativeView() = 0;
   virtual bool ReadClipboardText(std::string* text) = 0;
   ~IGraphics() override;
@@ -95,8 +95,8 @@ class IGraphics : public IEditorLink {
 
   // Value pushes (any thread): applied on the GUI thread by ApplyPendingValues.
   void PushParamValueToControls(int paramIdx, double value, bool normalized) override;
-  void PushValueToControl(int controlIdx, double normalized);
-  void RefreshAllControls();
+  void PushValueToControl(int controlIdx, double normalized) override;
+  void RefreshAllControls() override;
   // GUI thread: hands every pushed value to its controls through TakeValueFromPlug, and runs a
   // requested refresh. The paint cycle runs it first; event dispatch must run it before it looks
   // at any control.
@@ -157,8 +157,8 @@ class IGraphics : public IEditorLink {
   void ApplyTextEntryResult(IControl* control, IParam* param, const char* text);
 
   IPlugBase* OwnerPlug() const { return mOwnerPlug; }
-  int EditorWidth() const { return mEditorWidth; }
-  int EditorHeight() const { return mEditorHeight; }
+  int EditorWidth() const override { return mEditorWidth; }
+  int EditorHeight() const override { return mEditorHeight; }
   int FrameRate() const { return mFrameRate; }
   const IRECT& PaintArea() const { return mPaintArea; }
   bool ExactRedraw() const { return mExactRedraw; }

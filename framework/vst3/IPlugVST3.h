@@ -10,7 +10,6 @@
 
 #include <vector>
 
-class IGraphics;
 class IPlugVST3View;
 
 class IPlugVST3 : public IPlugBase,
@@ -122,8 +121,6 @@ class IPlugVST3 : public IPlugBase,
   IPlugVST3View* FirstView() const { return mViewList.empty() ? nullptr : mViewList.front(); }
   // True when another of this plug-in's views is attached to a host window.
   bool HasAttachedViewOtherThan(const IPlugVST3View* view) const;
-  // The bound editor, or null.
-  IGraphics* Editor();
 
  private:
   void RegisterBuses();

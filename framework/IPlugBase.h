@@ -119,6 +119,10 @@ class IPlugBase {
   const char* ArchName() const { return "x64"; }
 
   // ---- Parameter traffic ----
+  // A value from the host (automation): under mLock, the value is set, shown in the editor and
+  // announced to the plug-in. The twin of SetParameterFromGUI; an adapter only finds the index.
+  // A normalized value is limited to 0..1; NaN and unknown parameters are ignored.
+  void SetParameterFromHost(int paramIdx, double normalized);
   void ReportAllParamsToHost();
   void AnnounceAllParams(int source);
   void AnnounceAllParamsAsEdits() { AnnounceAllParams(kSourceEdit); }
@@ -181,6 +185,10 @@ class IPlugBase {
  protected:
   // For the adapters' constructors: the bypass delay line, when the plug-in has input lanes.
   void InstallLatencyLine();
+
+  // Value pushes from the plug-in into its editor's controls; nothing without a bound editor.
+  void PushValueToEditorControl(int controlIdx, double normalized);
+  void RefreshEditorControls();
 
   std::vector<IIoPair> mIoPairs;
   std::recursive_mutex mLock;

@@ -40,6 +40,24 @@ void IPlugBase::SetParameterFromGUI(int paramIdx, double normalized) {
   ParamChanged(paramIdx, kSourceEdit);
 }
 
+void IPlugBase::SetParameterFromHost(int paramIdx, double normalized) {
+  IParam* param = GetParam(paramIdx);
+  if (!param || std::isnan(normalized)) return;
+  const double value = std::clamp(normalized, 0.0, 1.0);
+  std::lock_guard<std::recursive_mutex> lock(mLock);
+  param->SetFromNormalized(value);
+  if (mEditor) mEditor->PushParamValueToControls(paramIdx, value, true);
+  ParamChanged(paramIdx, kSourceEdit);
+}
+
+void IPlugBase::PushValueToEditorControl(int controlIdx, double normalized) {
+  if (mEditor) mEditor->PushValueToControl(controlIdx, normalized);
+}
+
+void IPlugBase::RefreshEditorControls() {
+  if (mEditor) mEditor->RefreshAllControls();
+}
+
 void IPlugBase::BindGraphics(IEditorLink* editor) {
   if (!editor) return;
   std::lock_guard<std::recursive_mutex> lock(mLock);

@@ -5,8 +5,6 @@
 #include <mutex>
 #include <new>
 
-#include "framework/graphics/IGraphics.h"
-
 namespace {
 
 constexpr double kGainRangeDb = 15;
@@ -85,7 +83,7 @@ void VorlixBrindlemoss::TakeAutoGainSwitch(int switchIdx, int gainIdx, LevelFoll
   follower.mPeakHold = 0;
   on = GetParam(switchIdx)->mPlainValue >= 0.5;
   gain = GetParam(gainIdx)->DecibelsToGain();
-  if (IGraphics* editor = BoundEditor()) editor->PushValueToControl(gainControl, GetParam(gainIdx)->ToNormalized());
+  PushValueToEditorControl(gainControl, GetParam(gainIdx)->ToNormalized());
 }
 
 void VorlixBrindlemoss::Reinitialize() {
@@ -133,5 +131,3 @@ bool VorlixBrindlemoss::SetMaxBlockFrames(int frames) {
   }
   return PluginFormatBase::SetMaxBlockFrames(frames);
 }
-
-IGraphics* VorlixBrindlemoss::BoundEditor() { return IGraphics::FromPlug(this); }

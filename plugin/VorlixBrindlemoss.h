@@ -12,8 +12,6 @@
 #include "plugin/LevelFollower.h"
 #include "plugin/TrackTypes.h"
 
-class IGraphics;
-
 enum EParams : int {
   kInputGain = 0,
   kOutputGain = 1,
@@ -87,7 +85,6 @@ class VorlixBrindlemoss : public PluginFormatBase {
   void ApplyAutoOutputGain();
   void ApplyAutoGain(int paramIdx, double peakHold, double currentGain, int gainControl);
   void ShowLevel(int meterControl, double level);
-  IGraphics* BoundEditor();  // null until a platform back end provides one
 
   // Interleaved stereo frames (left at 2i, right at 2i + 1) that the processors work on in place.
   std::vector<double> mStereo;

@@ -2,7 +2,6 @@
 #include <cmath>
 #include <mutex>
 
-#include "framework/graphics/IGraphics.h"
 #include "plugin/VorlixBrindlemoss.h"
 
 namespace {
@@ -145,10 +144,8 @@ void VorlixBrindlemoss::ApplyAutoGain(int paramIdx, double peakHold, double curr
   IParam* param = GetParam(paramIdx);
   param->SetFromNormalized(param->NormalizePlain(dB));
   ParamChanged(paramIdx, kSourceEdit);
-  if (IGraphics* editor = BoundEditor()) {
-    editor->RefreshAllControls();
-    editor->PushValueToControl(gainControl, param->NormalizePlain(dB));
-  }
+  RefreshEditorControls();
+  PushValueToEditorControl(gainControl, param->NormalizePlain(dB));
   // Other hosts are not told: the change stays inside the plug-in and its editor.
   if (HostId() == kHostLogic) {
     std::lock_guard<std::recursive_mutex> lock(mLock);
@@ -157,5 +154,5 @@ void VorlixBrindlemoss::ApplyAutoGain(int paramIdx, double peakHold, double curr
 }
 
 void VorlixBrindlemoss::ShowLevel(int meterControl, double level) {
-  if (IGraphics* editor = BoundEditor()) editor->PushValueToControl(meterControl, MeterPositionFromLevel(level));
+  PushValueToEditorControl(meterControl, MeterPositionFromLevel(level));
 }

@@ -17,7 +17,8 @@ IGraphics::IGraphics(IPlugBase* plug, int width, int height, int frameRate)
 }
 
 IGraphics::~IGraphics() {
-  delete mKeyHandler;
+  // Controls go before the surfaces they paint on, the newest first, as they were added.
+  mKeyHandler.reset();
   DeleteControls();
   DeleteSurfaces();
 }
@@ -55,8 +56,8 @@ IGraphics* IGraphics::FromPlug(IPlugBase* plug) { return plug ? dynamic_cast<IGr
 void IGraphics::CreateDrawSurfaces() {
   // Surfaces that exist already are kept: a second call must not leak or pull the surface from
   // under a back end that presents it.
-  if (!mSurface) mSurface = new RasterSysBitmap(mEditorWidth, mEditorHeight);
-  if (!mScratch) mScratch = new RasterMemBitmap(0, 0, 4);
+  if (!mSurface) mSurface = std::make_unique<RasterSysBitmap>(mEditorWidth, mEditorHeight);
+  if (!mScratch) mScratch = std::make_unique<RasterMemBitmap>(0, 0, 4);
   ReserveValueSlots();
   // Binding pushes every parameter's value just before this, on the thread that builds the
   // plug-in: applying them now makes them the controls' reset values, whatever the host changes
@@ -65,10 +66,8 @@ void IGraphics::CreateDrawSurfaces() {
 }
 
 void IGraphics::DeleteSurfaces() {
-  delete mSurface;
-  mSurface = nullptr;
-  delete mScratch;
-  mScratch = nullptr;
+  mSurface.reset();
+  mScratch.reset();
 }
 
 void IGraphics::ReserveValueSlots() {
@@ -78,7 +77,7 @@ void IGraphics::ReserveValueSlots() {
 }
 
 int IGraphics::AddControl(IControl* control) {
-  mControlList.push_back(control);
+  mControlList.emplace_back(control);
   ReserveValueSlots();
   return NControls() - 1;
 }
@@ -93,34 +92,33 @@ void IGraphics::AddBackgroundFill(const IColor* colour) {
 }
 
 void IGraphics::InsertBackground(IControl* control) {
-  mControlList.insert(mControlList.begin(), control);
+  mControlList.emplace(mControlList.begin(), control);
   ReserveValueSlots();
 }
 
 void IGraphics::DeleteControls() {
   mPublishedControlCount.store(0, std::memory_order_release);
   mControlSlots.DiscardPending();
-  for (auto it = mControlList.rbegin(); it != mControlList.rend(); ++it) delete *it;
+  for (auto it = mControlList.rbegin(); it != mControlList.rend(); ++it) it->reset();
   mControlList.clear();
 }
 
 IControl* IGraphics::GetControl(int idx) const {
   if (idx < 0 || idx >= NControls()) return nullptr;
-  return mControlList[static_cast<size_t>(idx)];
+  return mControlList[static_cast<size_t>(idx)].get();
 }
 
 void IGraphics::SetKeyHandlerControl(IControl* control) {
-  if (control != mKeyHandler) delete mKeyHandler;
-  mKeyHandler = control;
+  if (control != mKeyHandler.get()) mKeyHandler.reset(control);
 }
 
 void IGraphics::HideControlsOfParam(int paramIdx, bool hide) {
-  for (IControl* control : mControlList)
+  for (const auto& control : mControlList)
     if (control->mBoundParam == paramIdx) control->SetHidden(hide);
 }
 
 void IGraphics::GrayControlsOfParam(int paramIdx, bool gray) {
-  for (IControl* control : mControlList)
+  for (const auto& control : mControlList)
     if (control->mBoundParam == paramIdx) control->SetGrayed(gray);
 }
 
@@ -131,7 +129,7 @@ void IGraphics::LimitControlsOfParam(int paramIdx, double low, double high, bool
     low = param->NormalizePlain(low);
     high = param->NormalizePlain(high);
   }
-  for (IControl* control : mControlList) {
+  for (const auto& control : mControlList) {
     if (control->mBoundParam != paramIdx) continue;
     control->mLowLimit = low;
     control->mHighLimit = high;
@@ -140,20 +138,20 @@ void IGraphics::LimitControlsOfParam(int paramIdx, double low, double high, bool
 
 void IGraphics::UseParamNamesAsToolTips() {
   if (!mOwnerPlug) return;
-  for (IControl* control : mControlList) {
+  for (const auto& control : mControlList) {
     const IParam* param = mOwnerPlug->GetParam(control->mBoundParam);
     if (param) control->mHintText = param->Title();
   }
 }
 
 void IGraphics::SetParamControlsFromEditor(int paramIdx, double normalized) {
-  for (IControl* control : mControlList)
+  for (const auto& control : mControlList)
     if (control->mBoundParam == paramIdx) control->ApplyUserValue(normalized);
 }
 
 void IGraphics::SetExactRedraw(bool exact) {
   mExactRedraw = exact;
-  for (IControl* control : mControlList) control->NoteChange(false);
+  for (const auto& control : mControlList) control->NoteChange(false);
 }
 
 void IGraphics::PushParamValueToControls(int paramIdx, double value, bool normalized) {
@@ -181,11 +179,11 @@ void IGraphics::ApplyPendingValues() {
     if (IControl* control = GetControl(controlIdx)) control->TakeValueFromPlug(value);
   });
   if (mRefreshRequested.exchange(false, std::memory_order_acq_rel))
-    for (IControl* control : mControlList) control->NoteChange(false);
+    for (const auto& control : mControlList) control->NoteChange(false);
 }
 
 void IGraphics::ApplyParamValue(int paramIdx, double normalized) {
-  for (IControl* control : mControlList) {
+  for (const auto& control : mControlList) {
     if (control->mBoundParam == paramIdx) control->TakeValueFromPlug(normalized);
     const int auxIdx = control->FindAuxForParam(paramIdx);
     if (auxIdx >= 0) control->TakeAuxValueFromPlug(auxIdx, normalized);
@@ -196,7 +194,7 @@ bool IGraphics::CollectDirtyArea(IRECT* area) {
   if (!area) return false;
   ApplyPendingValues();
   bool dirty = false;
-  for (IControl* control : mControlList) {
+  for (const auto& control : mControlList) {
     if (!control->NeedsRepaint()) continue;
     *area = area->Union(control->mArea);
     dirty = true;

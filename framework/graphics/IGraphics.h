@@ -1,7 +1,7 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,11 +56,11 @@ class IGraphics : public IEditorLink {
   virtual void AskForFile(std::string* file, int action, std::string* folder, const char* extensions) = 0;
   virtual bool AskForColour(IColor* colour, const char* prompt) = 0;
   virtual bool LaunchURL(const char* url, const char* title, const char* confirmText, const char* failureText) = 0;
-  virtual void* OpenEditorView(void* parent) = 0;
+  void* OpenEditorView(void* parent) override = 0;
   virtual void* OpenEditorViewInControl(void* parentWindow, void* parentControl);
   virtual void EmbedInHostWindow(void* hostWindow);
   virtual void DetachFromHostWindow();
-  virtual void CloseEditorView() = 0;
+  void CloseEditorView() override = 0;
   virtual void* NativeView() = 0;
   virtual bool ReadClipboardText(std::string* text) = 0;
   ~IGraphics() override;
@@ -95,8 +95,8 @@ class IGraphics : public IEditorLink {
 
   // Value pushes (any thread): applied on the GUI thread by ApplyPendingValues.
   void PushParamValueToControls(int paramIdx, double value, bool normalized) override;
-  void PushValueToControl(int controlIdx, double normalized);
-  void RefreshAllControls();
+  void PushValueToControl(int controlIdx, double normalized) override;
+  void RefreshAllControls() override;
   // GUI thread: hands every pushed value to its controls through TakeValueFromPlug, and runs a
   // requested refresh. The paint cycle runs it first; event dispatch must run it before it looks
   // at any control.
@@ -157,23 +157,22 @@ class IGraphics : public IEditorLink {
   void ApplyTextEntryResult(IControl* control, IParam* param, const char* text);
 
   IPlugBase* OwnerPlug() const { return mOwnerPlug; }
-  int EditorWidth() const { return mEditorWidth; }
-  int EditorHeight() const { return mEditorHeight; }
+  int EditorWidth() const override { return mEditorWidth; }
+  int EditorHeight() const override { return mEditorHeight; }
   int FrameRate() const { return mFrameRate; }
   const IRECT& PaintArea() const { return mPaintArea; }
   bool ExactRedraw() const { return mExactRedraw; }
-  RasterSysBitmap* Surface() const { return mSurface; }
+  RasterSysBitmap* Surface() const { return mSurface.get(); }
 
  protected:
-  std::recursive_mutex mGuard;  // kept for back ends; the editor's own operations never take it
-  std::vector<IControl*> mControlList;
+  std::vector<std::unique_ptr<IControl>> mControlList;
   IPlugBase* mOwnerPlug;
   IRECT mPaintArea;
   bool mCursorConcealed = false;
   int mSavedCursorX = -1;
   int mSavedCursorY = -1;
-  RasterSysBitmap* mSurface = nullptr;
-  RasterMemBitmap* mScratch = nullptr;
+  std::unique_ptr<RasterSysBitmap> mSurface;
+  std::unique_ptr<RasterMemBitmap> mScratch;
   int mEditorWidth;
   int mEditorHeight;
   int mFrameRate;
@@ -185,7 +184,7 @@ class IGraphics : public IEditorLink {
   bool mTracksHover = false;
   bool mExactRedraw = true;
   bool mToolTipsOn = false;
-  IControl* mKeyHandler = nullptr;
+  std::unique_ptr<IControl> mKeyHandler;
 
  private:
   void ApplyParamValue(int paramIdx, double normalized);

@@ -14,7 +14,7 @@ bool IGraphics::BlitBitmap(const IImageStrip* image, const IRECT* dest, int srcX
   const IRECT clip = dest->Clip(mPaintArea);
   if (clip.Empty()) return true;
   const IKitBlend kit = KitBlendFor(blend);
-  RasterBlit(mSurface, image->mPixels, clip.mLeft, clip.mTop, srcX + clip.mLeft - dest->mLeft,
+  RasterBlit(mSurface.get(), image->mPixels, clip.mLeft, clip.mTop, srcX + clip.mLeft - dest->mLeft,
              srcY + clip.mTop - dest->mTop, clip.Width(), clip.Height(), kit.mAlpha, kit.mMode);
   return true;
 }
@@ -39,7 +39,7 @@ bool IGraphics::BlitRotated(const IImageStrip* image, int centreX, int centreY, 
   const int w = image->mWidth;
   const int h = image->mHeight;
   const IKitBlend kit = KitBlendFor(blend);
-  RasterRotatedBlit(mSurface, image->mPixels, RasterRect{centreX - w / 2, centreY - h / 2, w, h},
+  RasterRotatedBlit(mSurface.get(), image->mPixels, RasterRect{centreX - w / 2, centreY - h / 2, w, h},
                     image->mPixels->Bounds(), angle, false, kit.mAlpha, kit.mMode | kRasterBlendFilter, 0.0,
                     static_cast<double>(yOffset));
   return true;
@@ -48,21 +48,21 @@ bool IGraphics::BlitRotated(const IImageStrip* image, int centreX, int centreY, 
 bool IGraphics::BlitRotatedMasked(const IImageStrip* base, const IImageStrip* mask, const IImageStrip* top, int x,
                                   int y, double angleDegrees, const IChannelBlend* blend) {
   if (!mSurface || !base || !mask || !top || !base->mPixels || !mask->mPixels || !top->mPixels) return false;
-  if (!mScratch) mScratch = new RasterMemBitmap(0, 0, 4);
+  if (!mScratch) mScratch = std::make_unique<RasterMemBitmap>(0, 0, 4);
   const double angle = angleDegrees * M_PI / 180.0;
-  if (!RasterCopy(mScratch, base->mPixels)) return false;
+  if (!RasterCopy(mScratch.get(), base->mPixels)) return false;
   const RasterRect baseRect{0, 0, base->mWidth, base->mHeight};
   // An odd width has no centre pixel column; half a pixel left keeps mask and base aligned.
   const double centreOffsetX = (base->mWidth % 2 != 0) ? -0.5 : 0.0;
-  RasterRotatedBlit(mScratch, mask->mPixels, baseRect, baseRect, angle, true, 1.0f,
+  RasterRotatedBlit(mScratch.get(), mask->mPixels, baseRect, baseRect, angle, true, 1.0f,
                     kRasterBlendUseSourceAlpha | kRasterBlendFilter | kRasterBlendAdd, centreOffsetX, 0.0);
-  RasterRotatedBlit(mScratch, top->mPixels, baseRect, baseRect, angle, true, 1.0f,
+  RasterRotatedBlit(mScratch.get(), top->mPixels, baseRect, baseRect, angle, true, 1.0f,
                     kRasterBlendUseSourceAlpha | kRasterBlendFilter | kRasterBlendCopy, centreOffsetX, 0.0);
   const IRECT dest(x, y, x + base->mWidth, y + base->mHeight);
   const IRECT clip = dest.Clip(mPaintArea);
   if (clip.Empty()) return true;
   const IKitBlend kit = KitBlendFor(blend);
-  RasterBlit(mSurface, mScratch, clip.mLeft, clip.mTop, clip.mLeft - x, clip.mTop - y, clip.Width(), clip.Height(),
-             kit.mAlpha, kit.mMode);
+  RasterBlit(mSurface.get(), mScratch.get(), clip.mLeft, clip.mTop, clip.mLeft - x, clip.mTop - y, clip.Width(),
+             clip.Height(), kit.mAlpha, kit.mMode);
   return true;
 }

@@ -38,16 +38,16 @@ bool IGraphics::PaintRegion(const IRECT* area) {
 }
 
 void IGraphics::PaintExact() {
-  for (IControl* control : mControlList) {
+  for (const auto& control : mControlList) {
     if (!control->mIsHidden && mPaintArea.Intersects(control->mArea)) control->Paint(this);
-    NotePaintedWhenCovered(control, mPaintArea);
+    NotePaintedWhenCovered(control.get(), mPaintArea);
   }
 }
 
 void IGraphics::PaintBackgroundAndAll() {
   SetPaintArea(mControlList[0]->mArea);
   for (size_t i = 0; i < mControlList.size(); ++i) {
-    IControl* control = mControlList[i];
+    IControl* control = mControlList[i].get();
     if (i != 0 && control->mIsHidden) continue;
     control->Paint(this);
     NotePaintedWhenCovered(control, mPaintArea);
@@ -56,7 +56,7 @@ void IGraphics::PaintBackgroundAndAll() {
 
 void IGraphics::PaintEachDirtyControl() {
   for (int j = 1; j < NControls(); ++j) {
-    IControl* dirty = mControlList[static_cast<size_t>(j)];
+    IControl* dirty = mControlList[static_cast<size_t>(j)].get();
     if (!dirty->NeedsRepaint()) continue;
     SetPaintArea(dirty->mArea);
     PaintControlsMeeting(j);
@@ -66,7 +66,7 @@ void IGraphics::PaintEachDirtyControl() {
 
 void IGraphics::PaintControlsMeeting(int dirtyIdx) {
   for (int k = 0; k < NControls(); ++k) {
-    IControl* control = mControlList[static_cast<size_t>(k)];
+    IControl* control = mControlList[static_cast<size_t>(k)].get();
     if (control->mIsHidden) continue;
     if (k == dirtyIdx || control->mArea.Intersects(mPaintArea)) control->Paint(this);
   }

@@ -24,7 +24,7 @@ bool IGraphics::StrokeLine(const IColor* colour, float x1, float y1, float x2, f
                            bool antiAlias) {
   if (!mSurface || !colour) return false;
   const IKitBlend kit = KitBlendFor(blend);
-  RasterLine(mSurface, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2),
+  RasterLine(mSurface.get(), static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2),
              PackColour(*colour), kit.mAlpha, kit.mMode, antiAlias);
   return true;
 }
@@ -33,7 +33,7 @@ bool IGraphics::StrokeArc(const IColor* colour, float cx, float cy, float r, flo
                           const IChannelBlend* blend, bool antiAlias) {
   if (!mSurface || !colour) return false;
   const IKitBlend kit = KitBlendFor(blend);
-  RasterArc(mSurface, cx, cy, r, minAngle, maxAngle, PackColour(*colour), kit.mAlpha, kit.mMode, antiAlias);
+  RasterArc(mSurface.get(), cx, cy, r, minAngle, maxAngle, PackColour(*colour), kit.mAlpha, kit.mMode, antiAlias);
   return true;
 }
 
@@ -41,7 +41,7 @@ bool IGraphics::StrokeCircle(const IColor* colour, float cx, float cy, float r, 
                              bool antiAlias) {
   if (!mSurface || !colour) return false;
   const IKitBlend kit = KitBlendFor(blend);
-  RasterCircle(mSurface, cx, cy, r, PackColour(*colour), kit.mAlpha, kit.mMode, antiAlias);
+  RasterCircle(mSurface.get(), cx, cy, r, PackColour(*colour), kit.mAlpha, kit.mMode, antiAlias);
   return true;
 }
 
@@ -49,37 +49,37 @@ bool IGraphics::StrokeRoundedBox(const IColor* colour, const IRECT* r, const ICh
                                  bool antiAlias) {
   if (!mSurface || !colour || !r) return false;
   const IKitBlend kit = KitBlendFor(blend);
-  RasterRoundRect(mSurface, r->mLeft, r->mTop, r->Width(), r->Height(), cornerRadius, PackColour(*colour), kit.mAlpha,
-                  kit.mMode, antiAlias);
+  RasterRoundRect(mSurface.get(), r->mLeft, r->mTop, r->Width(), r->Height(), cornerRadius, PackColour(*colour),
+                  kit.mAlpha, kit.mMode, antiAlias);
   return true;
 }
 
 bool IGraphics::FillDisc(const IColor* colour, int cx, int cy, float r, const IChannelBlend* blend, bool antiAlias) {
   if (!mSurface || !colour) return false;
   const IKitBlend kit = KitBlendFor(blend);
-  RasterFillCircle(mSurface, static_cast<float>(cx), static_cast<float>(cy), r, PackColour(*colour), kit.mAlpha,
+  RasterFillCircle(mSurface.get(), static_cast<float>(cx), static_cast<float>(cy), r, PackColour(*colour), kit.mAlpha,
                    kit.mMode, antiAlias);
   return true;
 }
 
 bool IGraphics::StrokeVertical(const IColor* colour, int x, int yLo, int yHi) {
   if (!mSurface || !colour) return false;
-  PlainLine(mSurface, colour, x, yLo, x, yHi);
+  PlainLine(mSurface.get(), colour, x, yLo, x, yHi);
   return true;
 }
 
 bool IGraphics::StrokeHorizontal(const IColor* colour, int y, int xLo, int xHi) {
   if (!mSurface || !colour) return false;
-  PlainLine(mSurface, colour, xLo, y, xHi, y);
+  PlainLine(mSurface.get(), colour, xLo, y, xHi, y);
   return true;
 }
 
 bool IGraphics::StrokeRectOutline(const IColor* colour, const IRECT* r) {
   if (!mSurface || !colour || !r) return false;
-  PlainLine(mSurface, colour, r->mLeft, r->mTop, r->mRight, r->mTop);
-  PlainLine(mSurface, colour, r->mLeft, r->mBottom, r->mRight, r->mBottom);
-  PlainLine(mSurface, colour, r->mLeft, r->mTop, r->mLeft, r->mBottom);
-  PlainLine(mSurface, colour, r->mRight, r->mTop, r->mRight, r->mBottom);
+  PlainLine(mSurface.get(), colour, r->mLeft, r->mTop, r->mRight, r->mTop);
+  PlainLine(mSurface.get(), colour, r->mLeft, r->mBottom, r->mRight, r->mBottom);
+  PlainLine(mSurface.get(), colour, r->mLeft, r->mTop, r->mLeft, r->mBottom);
+  PlainLine(mSurface.get(), colour, r->mRight, r->mTop, r->mRight, r->mBottom);
   return true;
 }
 
@@ -87,7 +87,7 @@ bool IGraphics::StrokeVerticalAt(const IColor* colour, const IRECT* r, float fra
   if (!mSurface || !colour || !r) return false;
   const float f = std::clamp(fraction, 0.0f, 1.0f);
   const int x = r->mLeft + static_cast<int>(static_cast<float>(r->Width()) * f);
-  PlainLine(mSurface, colour, x, r->mTop, x, r->mBottom);
+  PlainLine(mSurface.get(), colour, x, r->mTop, x, r->mBottom);
   return true;
 }
 
@@ -95,7 +95,7 @@ bool IGraphics::StrokeHorizontalAt(const IColor* colour, const IRECT* r, float f
   if (!mSurface || !colour || !r) return false;
   const float f = std::clamp(fraction, 0.0f, 1.0f);
   const int y = r->mBottom - static_cast<int>(static_cast<float>(r->Height()) * f);
-  PlainLine(mSurface, colour, r->mLeft, y, r->mRight, y);
+  PlainLine(mSurface.get(), colour, r->mLeft, y, r->mRight, y);
   return true;
 }
 
@@ -129,7 +129,8 @@ bool IGraphics::FillRoundedBox(const IColor* colour, const IRECT* r, const IChan
 bool IGraphics::FillRectArea(const IColor* colour, const IRECT* r, const IChannelBlend* blend) {
   if (!mSurface || !colour || !r) return false;
   const IKitBlend kit = KitBlendFor(blend);
-  RasterFillRect(mSurface, r->mLeft, r->mTop, r->Width(), r->Height(), PackColour(*colour), kit.mAlpha, kit.mMode);
+  RasterFillRect(mSurface.get(), r->mLeft, r->mTop, r->Width(), r->Height(), PackColour(*colour), kit.mAlpha,
+                 kit.mMode);
   return true;
 }
 
@@ -137,7 +138,7 @@ bool IGraphics::FillTri(const IColor* colour, int x1, int y1, int x2, int y2, in
                         const IChannelBlend* blend) {
   if (!mSurface || !colour) return false;
   const IKitBlend kit = KitBlendFor(blend);
-  RasterFillTriangle(mSurface, x1, y1, x2, y2, x3, y3, PackColour(*colour), kit.mAlpha, kit.mMode);
+  RasterFillTriangle(mSurface.get(), x1, y1, x2, y2, x3, y3, PackColour(*colour), kit.mAlpha, kit.mMode);
   return true;
 }
 
@@ -145,15 +146,15 @@ bool IGraphics::FillConvexShape(const IColor* colour, const int* xs, const int* 
                                 const IChannelBlend* blend) {
   if (!mSurface || !colour) return false;
   const IKitBlend kit = KitBlendFor(blend);
-  RasterFillConvexPolygon(mSurface, xs, ys, count, PackColour(*colour), kit.mAlpha, kit.mMode);
+  RasterFillConvexPolygon(mSurface.get(), xs, ys, count, PackColour(*colour), kit.mAlpha, kit.mMode);
   return true;
 }
 
 bool IGraphics::PlotPoint(const IColor* colour, float x, float y, const IChannelBlend* blend) {
   if (!mSurface || !colour) return false;
   const IKitBlend kit = KitBlendFor(blend);
-  RasterPutPixel(mSurface, static_cast<int>(x + 0.5f), static_cast<int>(y + 0.5f), PackColour(*colour), kit.mAlpha,
-                 kit.mMode);
+  RasterPutPixel(mSurface.get(), static_cast<int>(x + 0.5f), static_cast<int>(y + 0.5f), PackColour(*colour),
+                 kit.mAlpha, kit.mMode);
   return true;
 }
 

@@ -90,11 +90,11 @@ bool IGraphics::RenderText(IText* text, const char* str, IRECT* area, bool measu
   font->SetTextColour(PackColour(text->mTextColour));
   if (!measure) {
     if (!mSurface) return false;
-    font->DrawText(mSurface, str, -1, &box, format);
+    font->DrawText(mSurface.get(), str, -1, &box, format);
     return true;
   }
   box = RasterTextBox();
-  font->DrawText(mSurface, str, -1, &box, format | kRasterTextMeasure);
+  font->DrawText(mSurface.get(), str, -1, &box, format | kRasterTextMeasure);
   FitAreaToText(*text, box.right - box.left, box.bottom - box.top, area);
   return true;
 }

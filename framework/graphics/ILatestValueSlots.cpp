@@ -1,17 +1,9 @@
 #include "framework/graphics/ILatestValueSlots.h"
 
-ILatestValueSlots::~ILatestValueSlots() {
-  Block* block = mFirst.mNext.load(std::memory_order_acquire);
-  while (block) {
-    Block* next = block->mNext.load(std::memory_order_acquire);
-    delete block;
-    block = next;
-  }
-}
-
 void ILatestValueSlots::Reserve(int count) {
   while (Capacity() < count) {
-    Block* block = new Block;
+    mAddedBlocks.push_back(std::make_unique<Block>());
+    Block* block = mAddedBlocks.back().get();
     // Publish the block before the capacity, so a writer that sees the capacity finds the block.
     mLast->mNext.store(block, std::memory_order_release);
     mLast = block;

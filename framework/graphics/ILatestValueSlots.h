@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
+#include <vector>
 
 // Hands values from any thread to the GUI thread without either side waiting: one slot per index
 // holds the latest value and a pending flag. Writers overwrite; the GUI thread drains, so only the
@@ -11,7 +13,6 @@ class ILatestValueSlots {
   static constexpr int kSlotsPerBlock = 64;
 
   ILatestValueSlots() = default;
-  ~ILatestValueSlots();
   ILatestValueSlots(const ILatestValueSlots&) = delete;
   ILatestValueSlots& operator=(const ILatestValueSlots&) = delete;
 
@@ -53,5 +54,7 @@ class ILatestValueSlots {
 
   Block mFirst;
   Block* mLast = &mFirst;
+  // Owns the chained blocks after the first; writers follow the chain, never this list.
+  std::vector<std::unique_ptr<Block>> mAddedBlocks;
   std::atomic<int> mCapacity{kSlotsPerBlock};
 };

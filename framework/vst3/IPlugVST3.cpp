@@ -1,7 +1,6 @@
 #include "framework/vst3/IPlugVST3.h"
 
 #include "framework/ITrace.h"
-#include "framework/graphics/IGraphics.h"
 #include "framework/vst3/IPlugVST3View.h"
 #include "platform/vst3/IContextMenu.h"
 #include "platform/vst3/IHostApplication.h"
@@ -108,7 +107,7 @@ void IPlugVST3::ShowHostParamMenu(int paramIdx, int x, int y) {
 
 void IPlugVST3::RequestEditorSize(int width, int height) {
   IPlugVST3View* view = FirstView();
-  if (Editor() && view) view->RequestSize(width, height);
+  if (GetEditor() && view) view->RequestSize(width, height);
 }
 
 void IPlugVST3::SetLatencySamples(int samples) {
@@ -130,11 +129,16 @@ bool IPlugVST3::HasAttachedViewOtherThan(const IPlugVST3View* view) const {
                      [view](const IPlugVST3View* other) { return other != view && other->isAttached(); });
 }
 
-IGraphics* IPlugVST3::Editor() { return IGraphics::FromPlug(this); }
-
 IPlugView* PLUGIN_API IPlugVST3::createView(FIDString name) {
   if (!name || std::strcmp(name, ViewType::kEditor) != 0) return nullptr;
-  auto* view = new IPlugVST3View(this);
-  AddView(view);
-  return view;
+  // Nothing may throw into the host: without memory there is no view. The list grows first, so that a view,
+  // once made, is always listed and never left holding a reference on this object.
+  try {
+    mViewList.reserve(mViewList.size() + 1);
+    auto* view = new IPlugVST3View(this);
+    AddView(view);
+    return view;
+  } catch (...) {
+    return nullptr;
+  }
 }

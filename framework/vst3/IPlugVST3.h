@@ -10,7 +10,6 @@
 
 #include <vector>
 
-class IGraphics;
 class IPlugVST3View;
 
 class IPlugVST3 : public IPlugBase,
@@ -64,7 +63,7 @@ class IPlugVST3 : public IPlugBase,
   Steinberg::uint32 PLUGIN_API getTailSamples() override;
 
   // ---- Edit controller ----
-  // "editor" only; null for any other name, null included.
+  // "editor" only; null for any other name, null included, and when no memory is left for the view.
   Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) override;
   // Vst3StateStream: the plug-in state as WriteState makes it, then the bypass flag as an int32. setState
   // takes the whole stream or nothing. The component's own state calls lead here too.
@@ -122,8 +121,6 @@ class IPlugVST3 : public IPlugBase,
   IPlugVST3View* FirstView() const { return mViewList.empty() ? nullptr : mViewList.front(); }
   // True when another of this plug-in's views is attached to a host window.
   bool HasAttachedViewOtherThan(const IPlugVST3View* view) const;
-  // The bound editor, or null.
-  IGraphics* Editor();
 
  private:
   void RegisterBuses();

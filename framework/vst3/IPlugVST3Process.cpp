@@ -2,8 +2,6 @@
 // with a block.
 #include "framework/vst3/IPlugVST3.h"
 
-#include "framework/graphics/IGraphics.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -96,10 +94,7 @@ void IPlugVST3::ApplyParameterValue(ParamID id, double normalized) {
   } else if (id == kPresetParamId) {
     ApplyPreset(static_cast<int>(NPresets() * value));
   } else if (id < static_cast<ParamID>(NParams())) {
-    const int idx = static_cast<int>(id);
-    GetParam(idx)->SetFromNormalized(value);
-    if (IGraphics* editor = Editor()) editor->PushParamValueToControls(idx, value, true);
-    ParamChanged(idx, kSourceEdit);
+    SetParameterFromHost(static_cast<int>(id), value);
   } else if (mTakesMidi && id < static_cast<ParamID>(NParams()) + 128) {
     IMidiEvent event;
     event.SetController(static_cast<int>(id) - NParams(), value, 0);

@@ -1,6 +1,5 @@
 #include "framework/vst3/IPlugVST3View.h"
 
-#include "framework/graphics/IGraphics.h"
 #include "framework/vst3/IPlugVST3.h"
 
 #include <cstring>
@@ -18,7 +17,7 @@ IPlugVST3View::~IPlugVST3View() {
 }
 
 tresult PLUGIN_API IPlugVST3View::isPlatformTypeSupported(FIDString type) {
-  if (!mOwner || !mOwner->Editor() || !type) return kResultFalse;
+  if (!mOwner || !mOwner->GetEditor() || !type) return kResultFalse;
   return std::strcmp(type, PlatformType()) == 0 ? kResultTrue : kResultFalse;
 }
 
@@ -26,7 +25,7 @@ tresult PLUGIN_API IPlugVST3View::attached(void* parent, FIDString type) {
   if (isPlatformTypeSupported(type) != kResultTrue) return kResultFalse;
   if (!parent) return kInvalidArgument;
   if (isAttached() || mOwner->HasAttachedViewOtherThan(this)) return kResultFalse;
-  if (!mOwner->Editor()->OpenEditorView(parent)) return kResultFalse;
+  if (!mOwner->GetEditor()->OpenEditorView(parent)) return kResultFalse;
   CPluginView::attached(parent, type);
   mOwner->EditorOpened();
   return kResultOk;
@@ -34,15 +33,15 @@ tresult PLUGIN_API IPlugVST3View::attached(void* parent, FIDString type) {
 
 tresult PLUGIN_API IPlugVST3View::removed() {
   // Only the view that opened the editor may close it: another view's window may be showing it.
-  if (isAttached() && mOwner->Editor()) {
+  if (isAttached() && mOwner->GetEditor()) {
     mOwner->EditorClosing();
-    mOwner->Editor()->CloseEditorView();
+    mOwner->GetEditor()->CloseEditorView();
   }
   return CPluginView::removed();
 }
 
 tresult PLUGIN_API IPlugVST3View::getSize(ViewRect* size) {
-  IGraphics* editor = mOwner ? mOwner->Editor() : nullptr;
+  IEditorLink* editor = mOwner ? mOwner->GetEditor() : nullptr;
   if (!editor || !size) return kResultFalse;
   *size = ViewRect{0, 0, editor->EditorWidth(), editor->EditorHeight()};
   return kResultOk;

@@ -22,7 +22,13 @@ class FakeEditor : public IEditorLink {
   void PushParamValueToControls(int paramIdx, double value, bool normalized) override {
     mPushes.push_back({paramIdx, value, normalized});
   }
+  void PushValueToControl(int, double) override {}
+  void RefreshAllControls() override {}
   void CreateDrawSurfaces() override { ++mSurfacesCreated; }
+  void* OpenEditorView(void*) override { return nullptr; }
+  void CloseEditorView() override {}
+  int EditorWidth() const override { return 0; }
+  int EditorHeight() const override { return 0; }
 
   std::vector<Push> mPushes;
   int mSurfacesCreated = 0;

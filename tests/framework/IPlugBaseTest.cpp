@@ -123,6 +123,46 @@ TEST_F(IPlugBaseTraffic, BadEditorValuesNeverReachHostOrPlugin) {
   EXPECT_EQ(plug.GetParam(0)->mPlainValue, -15.0);
 }
 
+TEST_F(IPlugBaseTraffic, HostValueSetsShowsAndAnnouncesWithoutReportingBack) {
+  auto* editor = new FakeEditor();
+  plug.BindGraphics(editor);
+  editor->mPushes.clear();
+  plug.SetParameterFromHost(0, 0.75);
+  EXPECT_DOUBLE_EQ(plug.GetParam(0)->mPlainValue, 7.5);
+  ASSERT_EQ(editor->mPushes.size(), 1u);
+  EXPECT_EQ(editor->mPushes[0].paramIdx, 0);
+  EXPECT_EQ(editor->mPushes[0].value, 0.75);
+  EXPECT_TRUE(editor->mPushes[0].normalized);
+  EXPECT_EQ(plug.mChanges, (std::vector<FakePlug::Change>{{0, kSourceEdit}}));
+  // The value came from the host: telling it again would echo its own automation back.
+  EXPECT_TRUE(plug.mInformed.empty());
+}
+
+TEST_F(IPlugBaseTraffic, BadHostValuesNeverReachEditorOrPlugin) {
+  auto* editor = new FakeEditor();
+  plug.BindGraphics(editor);
+  editor->mPushes.clear();
+  plug.SetParameterFromHost(0, std::numeric_limits<double>::quiet_NaN());
+  plug.SetParameterFromHost(7, 0.5);
+  plug.SetParameterFromHost(-1, 0.5);
+  EXPECT_TRUE(editor->mPushes.empty());
+  EXPECT_TRUE(plug.mChanges.empty());
+  EXPECT_EQ(plug.GetParam(0)->mPlainValue, 0.0);
+
+  plug.SetParameterFromHost(0, 1.5);
+  plug.SetParameterFromHost(0, -std::numeric_limits<double>::infinity());
+  ASSERT_EQ(editor->mPushes.size(), 2u);
+  EXPECT_EQ(editor->mPushes[0].value, 1.0);
+  EXPECT_EQ(editor->mPushes[1].value, 0.0);
+  EXPECT_EQ(plug.GetParam(0)->mPlainValue, -15.0);
+}
+
+TEST_F(IPlugBaseTraffic, HostValueWithoutAnEditorStillReachesThePlugin) {
+  plug.SetParameterFromHost(1, 1.0);
+  EXPECT_EQ(plug.GetParam(1)->mPlainValue, 13.0);
+  EXPECT_EQ(plug.mChanges, (std::vector<FakePlug::Change>{{1, kSourceEdit}}));
+}
+
 TEST_F(IPlugBaseTraffic, EditFromInsideTheChangeHandlerDoesNotDeadlock) {
   struct Reentrant : FakePlug {
     using FakePlug::FakePlug;

@@ -8,28 +8,36 @@
 
 namespace {
 
-TEST(IPlugThreads, EditorEditWaitsForTheBlockInProgress) {
-  FakePlug plug(1);
-  plug.GetParam(0)->DefineDouble("Gain", 0, -15, 15, 0.1);
-  std::atomic<bool> editDone{false};
-  std::thread gui;
-  {
-    // The audio thread holds the instance mutex for the whole block.
-    std::lock_guard<std::recursive_mutex> block(plug.Lock());
-    gui = std::thread([&] {
-      plug.SetParameterFromGUI(0, 1.0);
-      editDone = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    // Nothing the edit changes may move before the block ends: not the value, not the host's notification.
-    EXPECT_FALSE(editDone);
-    EXPECT_EQ(plug.GetParam(0)->mPlainValue, 0.0);
-    EXPECT_TRUE(plug.mInformed.empty());
-    EXPECT_TRUE(plug.mChanges.empty());
+TEST(IPlugThreads, EditorAndHostValuesWaitForTheBlockInProgress) {
+  const struct {
+    const char* entry;
+    void (IPlugBase::*set)(int, double);
+  } entries[] = {{"SetParameterFromGUI", &IPlugBase::SetParameterFromGUI},
+                 {"SetParameterFromHost", &IPlugBase::SetParameterFromHost}};
+  for (const auto& entry : entries) {
+    SCOPED_TRACE(entry.entry);
+    FakePlug plug(1);
+    plug.GetParam(0)->DefineDouble("Gain", 0, -15, 15, 0.1);
+    std::atomic<bool> editDone{false};
+    std::thread other;
+    {
+      // The audio thread holds the instance mutex for the whole block.
+      std::lock_guard<std::recursive_mutex> block(plug.Lock());
+      other = std::thread([&] {
+        (plug.*entry.set)(0, 1.0);
+        editDone = true;
+      });
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      // Nothing the edit changes may move before the block ends: not the value, not the host's notification.
+      EXPECT_FALSE(editDone);
+      EXPECT_EQ(plug.GetParam(0)->mPlainValue, 0.0);
+      EXPECT_TRUE(plug.mInformed.empty());
+      EXPECT_TRUE(plug.mChanges.empty());
+    }
+    other.join();
+    EXPECT_TRUE(editDone);
+    EXPECT_EQ(plug.GetParam(0)->mPlainValue, 15.0);
   }
-  gui.join();
-  EXPECT_TRUE(editDone);
-  EXPECT_EQ(plug.GetParam(0)->mPlainValue, 15.0);
 }
 
 TEST(IPlugThreads, ValuesMayBeReadWhileAnotherThreadWritesThem) {

@@ -33,7 +33,7 @@ ChannelStripTestPlug::ChannelStripTestPlug()
   trackType->DefineEnum("Track Type", kTrackTypeCount - 1, kTrackTypeCount);
   for (int i = 0; i < kTrackTypeCount; ++i) trackType->AddValueText(i, kTrackTypeNames[i]);
 
-  BindGraphics(new TestEditor(this, 400, 280));
+  BindGraphics(new TestEditor(400, 280));
   CapturePresets("-", 1);
 }
 
@@ -44,7 +44,7 @@ void ChannelStripTestPlug::ProcessBlockDouble(double** inputs, double** outputs,
 }
 
 TestParentWindow* ChannelStripTestPlug::EditorWindow() {
-  auto* editor = static_cast<TestEditor*>(Editor());
+  auto* editor = static_cast<TestEditor*>(GetEditor());
   return editor ? editor->Window() : nullptr;
 }
 

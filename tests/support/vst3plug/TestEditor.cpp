@@ -4,5 +4,5 @@ void* TestEditor::OpenEditorView(void* parent) {
   mWindow = static_cast<TestParentWindow*>(parent);
   if (!mWindow) return nullptr;
   ++mWindow->mOpenAttempts;
-  return mWindow->mAcceptsEditor ? IGraphicsHeadless::OpenEditorView(parent) : nullptr;
+  return mWindow->mAcceptsEditor ? this : nullptr;
 }

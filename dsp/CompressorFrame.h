@@ -19,6 +19,12 @@ class CompressorFrame {
 
   virtual void SetChannelMismatch(bool on);
 
+  // The rate the rate-dependent coefficients are counted at: the sample rate, times the
+  // oversampling factor while oversampling is on.
+  double EffectiveRate() const {
+    return static_cast<double>(mSampleRate) * (mOversamplingOn ? mOversamplingFactor : 1);
+  }
+
   bool mOversamplingOn = false;
   int mSampleRate = 44100;
   int mOversamplingFactor = 2;
@@ -37,9 +43,6 @@ class CompressorFrame {
 
   // Back to unity gain, with the analogue stage and the oversampling filters at rest.
   void ResetFrameHistory();
-
-  // The factor by which the rate-dependent coefficients see the rate.
-  int EffectiveRateFactor() const { return mOversamplingOn ? mOversamplingFactor : 1; }
 
   // Added to the right channel's gain; adding 0 leaves every gain as it is.
   double RightGainOffsetInUse() const { return mAnalogueOn && mChannelMismatch ? mRightGainOffset : 0; }

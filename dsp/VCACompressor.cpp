@@ -21,7 +21,7 @@ void VCACompressor::PrepareForRate(int rate) {
 
 void VCACompressor::SetOversampling(bool on) {
   mOversamplingOn = on;
-  const int rate = EffectiveRateFactor() * mSampleRate;
+  const int rate = static_cast<int>(EffectiveRate());
   UpdateCoefficients(rate);
   mAnalogue.PrepareForRate(rate, false, 0);
 }

@@ -1,7 +1,6 @@
 // IPlugBase: the base virtual operations and the paths of parameter values between host, editor
 // and plug-in.
-#include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "framework/IChannelCopy.h"
 #include "framework/IPlugBase.h"
@@ -31,22 +30,22 @@ bool IPlugBase::NameForKey(int, char* out) {
 void IPlugBase::SetParameterFromGUI(int paramIdx, double normalized) {
   DebugLog("SetParameterFromGUI", __LINE__, "%d:%f", paramIdx, normalized);
   IParam* param = GetParam(paramIdx);
-  if (!param || std::isnan(normalized)) return;
   // The host is told exactly the value the parameter takes in: never outside 0..1.
-  const double value = std::clamp(normalized, 0.0, 1.0);
+  const std::optional<double> value = IParam::LimitNormalized(normalized);
+  if (!param || !value) return;
   std::lock_guard<std::recursive_mutex> lock(mLock);
-  param->SetFromNormalized(value);
-  InformHostOfParamChange(paramIdx, value);
+  param->SetFromNormalized(*value);
+  InformHostOfParamChange(paramIdx, *value);
   ParamChanged(paramIdx, kSourceEdit);
 }
 
 void IPlugBase::SetParameterFromHost(int paramIdx, double normalized) {
   IParam* param = GetParam(paramIdx);
-  if (!param || std::isnan(normalized)) return;
-  const double value = std::clamp(normalized, 0.0, 1.0);
+  const std::optional<double> value = IParam::LimitNormalized(normalized);
+  if (!param || !value) return;
   std::lock_guard<std::recursive_mutex> lock(mLock);
-  param->SetFromNormalized(value);
-  if (mEditor) mEditor->PushParamValueToControls(paramIdx, value, true);
+  param->SetFromNormalized(*value);
+  if (mEditor) mEditor->PushParamValueToControls(paramIdx, *value, true);
   ParamChanged(paramIdx, kSourceEdit);
 }
 

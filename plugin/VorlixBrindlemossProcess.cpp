@@ -2,6 +2,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "framework/IDecibels.h"
 #include "plugin/VorlixBrindlemoss.h"
 
 namespace {
@@ -140,7 +141,7 @@ void VorlixBrindlemoss::ApplyAutoGain(int paramIdx, double peakHold, double curr
   if (peakHold < kAutoGainMinimumPeak) return;
   const double gain = kAutoGainTarget / peakHold;
   if (gain == currentGain) return;
-  const double dB = std::log(std::fabs(gain)) * 8.685889638065037;
+  const double dB = GainToDecibels(std::fabs(gain));
   IParam* param = GetParam(paramIdx);
   param->SetFromNormalized(param->NormalizePlain(dB));
   ParamChanged(paramIdx, kSourceEdit);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -87,8 +88,9 @@ void IPlugVST3::ApplyParameterChanges(IParameterChanges* changes) {
 }
 
 void IPlugVST3::ApplyParameterValue(ParamID id, double normalized) {
-  if (std::isnan(normalized)) return;
-  const double value = std::clamp(normalized, 0.0, 1.0);
+  const std::optional<double> limited = IParam::LimitNormalized(normalized);
+  if (!limited) return;
+  const double value = *limited;
   if (id == kBypassParamId) {
     mBypassOn = value > 0.5;
   } else if (id == kPresetParamId) {

@@ -273,6 +273,18 @@ void WriteOpto(int type, VintageOptoCompressor& opto) {
 
 }  // namespace
 
+CompressorFrame& ChannelStripProcessors::Compressor(CompressorModel model) const {
+  switch (model) {
+    case kModelFET:
+      return fet;
+    case kModelOpto:
+      return opto;
+    case kModelVCA:
+      break;
+  }
+  return vca;
+}
+
 CompressorModel WriteTrackTypeSettings(int type, double amount, const ChannelStripProcessors& processors) {
   const TrackTypeRow& row = kRows[type];
   WriteEq(row, amount, processors.eq);

@@ -23,14 +23,11 @@ void VorlixBrindlemoss::BuildPlugin() {
 
   mEQ.mChannelMismatch = true;
   mEQ.mAnalogueOn = false;
-  for (CompressorFrame* compressor : {static_cast<CompressorFrame*>(&mVCA), static_cast<CompressorFrame*>(&mFET),
-                                      static_cast<CompressorFrame*>(&mOpto)}) {
+  for (CompressorFrame* compressor : mCompressors) {
     compressor->mChannelMismatch = true;
     compressor->mAnalogueOn = false;
+    compressor->SetOversampling(false);
   }
-  mVCA.SetOversampling(false);
-  mFET.SetOversampling(false);
-  mOpto.SetOversampling(false);
 
   mStereo.assign(2 * static_cast<size_t>(kInitialScratchFrames), 0.0);
 }
@@ -99,9 +96,7 @@ void VorlixBrindlemoss::Reinitialize() {
   }
   mEQ.mSampleRate = rate;
   mEQ.mAnalogue.PrepareForRate(rate, false, 0);
-  mFET.PrepareForRate(hostRate);
-  mVCA.PrepareForRate(rate);
-  mOpto.PrepareForRate(hostRate);
+  for (CompressorFrame* compressor : mCompressors) compressor->PrepareForRate(hostRate);
   ApplyTrackType();
 }
 
@@ -110,7 +105,9 @@ void VorlixBrindlemoss::ApplyTrackType() {
   const double value = GetParam(kTrackType)->mPlainValue;
   if (!(value >= 0 && value < kTrackTypeCount)) return;
   const int type = static_cast<int>(value);
-  mCompressorModel = WriteTrackTypeSettings(type, mEffectAmount, {mEQ, mVCA, mFET, mOpto});
+  const CompressorModel model = WriteTrackTypeSettings(type, mEffectAmount, Processors());
+  mCompressorModel = model;
+  mActiveCompressor = &Processors().Compressor(model);
 }
 
 void VorlixBrindlemoss::ActivationChanged(bool active) {

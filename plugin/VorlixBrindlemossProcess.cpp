@@ -86,19 +86,7 @@ void VorlixBrindlemoss::MeasureOutput(int n) {
 void VorlixBrindlemoss::RunProcessors(int n) {
   double* stereo = mStereo.data();
   mEQ.ProcessBlock(stereo, n);
-  switch (mCompressorModel) {
-    case kModelVCA:
-      mVCA.ProcessBlock(stereo, n);
-      break;
-    case kModelFET:
-      mFET.ProcessBlock(stereo, n);
-      break;
-    case kModelOpto:
-      mOpto.ProcessBlock(stereo, n);
-      break;
-    default:
-      break;
-  }
+  mActiveCompressor->ProcessBlock(stereo, n);
 }
 
 bool VorlixBrindlemoss::ProcessingIsFinite(int n) const {
@@ -106,16 +94,15 @@ bool VorlixBrindlemoss::ProcessingIsFinite(int n) const {
   for (int i = 0; i < 2 * n; ++i) {
     if (!std::isfinite(stereo[i])) return false;
   }
-  return mVCA.HistoryIsFinite() && mFET.HistoryIsFinite() && mOpto.HistoryIsFinite();
+  return std::all_of(mCompressors.begin(), mCompressors.end(),
+                     [](const CompressorFrame* compressor) { return compressor->HistoryIsFinite(); });
 }
 
 void VorlixBrindlemoss::ClearSignalState() {
   mInputFollower.Clear();
   mOutputFollower.Clear();
   mEQ.ResetHistory();
-  mVCA.ResetHistory();
-  mFET.ResetHistory();
-  mOpto.ResetHistory();
+  for (CompressorFrame* compressor : mCompressors) compressor->ResetHistory();
 }
 
 void VorlixBrindlemoss::WriteOutputs(double** outputs, int offset, int n) {

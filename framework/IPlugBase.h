@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -10,6 +11,7 @@
 #include "framework/IDataChunk.h"
 #include "framework/IEditorLink.h"
 #include "framework/IHostIdentity.h"
+#include "framework/IInstanceLock.h"
 #include "framework/ILatencyLine.h"
 #include "framework/IMidiEvent.h"
 #include "framework/IParam.h"
@@ -187,11 +189,15 @@ class IPlugBase {
   void InstallLatencyLine();
 
   // Value pushes from the plug-in into its editor's controls; nothing without a bound editor.
+  // [any thread holding mLock: processing, ParamChanged]
   void PushValueToEditorControl(int controlIdx, double normalized);
   void RefreshEditorControls();
 
+  // Debug builds stop here when the calling thread does not hold mLock.
+  void AssertLockHeld() const { assert(mLock.HeldByThisThread() && "needs the instance mutex"); }
+
   std::vector<IIoPair> mIoPairs;
-  std::recursive_mutex mLock;
+  IInstanceLock mLock;
   char mPluginName[kNameRoom];
   char mProductTitle[kNameRoom];
   char mMakerName[kNameRoom];

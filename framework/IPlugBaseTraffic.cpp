@@ -6,11 +6,11 @@
 #include "framework/IPlugBase.h"
 #include "framework/ITrace.h"
 
-void IPlugBase::Reinitialize() { std::lock_guard<std::recursive_mutex> lock(mLock); }
+void IPlugBase::Reinitialize() { std::lock_guard<IInstanceLock> lock(mLock); }
 
-void IPlugBase::ParamChanged(int, int) { std::lock_guard<std::recursive_mutex> lock(mLock); }
+void IPlugBase::ParamChanged(int, int) { std::lock_guard<IInstanceLock> lock(mLock); }
 
-void IPlugBase::ActivationChanged(bool) { std::lock_guard<std::recursive_mutex> lock(mLock); }
+void IPlugBase::ActivationChanged(bool) { std::lock_guard<IInstanceLock> lock(mLock); }
 
 void IPlugBase::ProcessBlockDouble(double** inputs, double** outputs, int frames) {
   CopyChannelsThrough(inputs, NInChannels(), outputs, NOutChannels(), frames);
@@ -33,7 +33,7 @@ void IPlugBase::SetParameterFromGUI(int paramIdx, double normalized) {
   // The host is told exactly the value the parameter takes in: never outside 0..1.
   const std::optional<double> value = IParam::LimitNormalized(normalized);
   if (!param || !value) return;
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   param->SetFromNormalized(*value);
   InformHostOfParamChange(paramIdx, *value);
   ParamChanged(paramIdx, kSourceEdit);
@@ -43,23 +43,25 @@ void IPlugBase::SetParameterFromHost(int paramIdx, double normalized) {
   IParam* param = GetParam(paramIdx);
   const std::optional<double> value = IParam::LimitNormalized(normalized);
   if (!param || !value) return;
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   param->SetFromNormalized(*value);
   if (mEditor) mEditor->PushParamValueToControls(paramIdx, *value, true);
   ParamChanged(paramIdx, kSourceEdit);
 }
 
 void IPlugBase::PushValueToEditorControl(int controlIdx, double normalized) {
+  AssertLockHeld();
   if (mEditor) mEditor->PushValueToControl(controlIdx, normalized);
 }
 
 void IPlugBase::RefreshEditorControls() {
+  AssertLockHeld();
   if (mEditor) mEditor->RefreshAllControls();
 }
 
 void IPlugBase::BindGraphics(IEditorLink* editor) {
   if (!editor) return;
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   for (int i = 0; i < NParams(); ++i) editor->PushParamValueToControls(i, GetParam(i)->ToNormalized(), true);
   editor->CreateDrawSurfaces();
   if (editor != mEditor.get()) mEditor.reset(editor);
@@ -71,7 +73,7 @@ void IPlugBase::RefreshParamControls() {
 }
 
 void IPlugBase::ReportAllParamsToHost() {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   for (int i = 0; i < NParams(); ++i) InformHostOfParamChange(i, GetParam(i)->ToNormalized());
 }
 

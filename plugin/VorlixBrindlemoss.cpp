@@ -46,7 +46,7 @@ void VorlixBrindlemoss::DefineParameters() {
 }
 
 void VorlixBrindlemoss::ParamChanged(int paramIdx, int) {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   switch (paramIdx) {
     case kInputGain:
       mInputGain = GetParam(kInputGain)->DecibelsToGain();
@@ -84,7 +84,7 @@ void VorlixBrindlemoss::TakeAutoGainSwitch(int switchIdx, int gainIdx, LevelFoll
 }
 
 void VorlixBrindlemoss::Reinitialize() {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   const double hostRate = SampleRate();
   if (!IsUsableSampleRate(hostRate)) return;
   const int rate = static_cast<int>(hostRate);
@@ -101,7 +101,7 @@ void VorlixBrindlemoss::Reinitialize() {
 }
 
 void VorlixBrindlemoss::ApplyTrackType() {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   const double value = GetParam(kTrackType)->mPlainValue;
   if (!(value >= 0 && value < kTrackTypeCount)) return;
   const int type = static_cast<int>(value);
@@ -111,12 +111,12 @@ void VorlixBrindlemoss::ApplyTrackType() {
 }
 
 void VorlixBrindlemoss::ActivationChanged(bool active) {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   if (active) ClearSignalState();
 }
 
 bool VorlixBrindlemoss::SetMaxBlockFrames(int frames) {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   if (frames < 0) return false;
   const size_t needed = 2 * static_cast<size_t>(frames);
   if (needed > mStereo.size()) {

@@ -136,7 +136,7 @@ void VorlixBrindlemoss::ApplyAutoGain(int paramIdx, double peakHold, double curr
   PushValueToEditorControl(gainControl, param->NormalizePlain(dB));
   // Other hosts are not told: the change stays inside the plug-in and its editor.
   if (HostId() == kHostLogic) {
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+    std::lock_guard<IInstanceLock> lock(mLock);
     InformHostOfParamChange(paramIdx, param->ToNormalized());
   }
 }

@@ -17,7 +17,7 @@ IParam* ParamOfId(const IPlugBase& plug, ParamID id) {
 
 ParamValue PLUGIN_API IPlugVST3::getParamNormalized(ParamID id) {
   if (id == kBypassParamId) {
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+    std::lock_guard<IInstanceLock> lock(mLock);
     return mBypassOn ? 1 : 0;
   }
   const IParam* param = ParamOfId(*this, id);

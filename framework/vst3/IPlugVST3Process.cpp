@@ -44,7 +44,7 @@ bool IPlugVST3::RenderingNonRealtime() { return getProcessSetup().processMode ==
 
 tresult PLUGIN_API IPlugVST3::setupProcessing(ProcessSetup& setup) {
   if (!SetupIsUsable(setup)) return kResultFalse;
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   if (!SetMaxBlockFrames(setup.maxSamplesPerBlock)) return kOutOfMemory;
   StoreSampleRate(setup.sampleRate);
   Reinitialize();
@@ -54,7 +54,7 @@ tresult PLUGIN_API IPlugVST3::setupProcessing(ProcessSetup& setup) {
 }
 
 tresult PLUGIN_API IPlugVST3::process(ProcessData& data) {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   if (data.processContext) mLastContext = *data.processContext;
   ApplyParameterChanges(data.inputParameterChanges);
   ReceiveMidiEvents(data.inputEvents);

@@ -8,7 +8,8 @@
 
 // What the three compressor models share around their gain computers: the optional analogue
 // stage, the denormal offset, the optional oversampling, the gain carried from frame to frame and
-// the random right-channel offset. Works in place on interleaved stereo doubles.
+// the random right-channel offset, and the operations every model has. Works in place on
+// interleaved stereo doubles.
 class CompressorFrame {
  public:
   // Oversampled frames the buffer holds; longer blocks are oversampled piece by piece.
@@ -18,6 +19,29 @@ class CompressorFrame {
   virtual ~CompressorFrame() = default;
 
   virtual void SetChannelMismatch(bool on);
+
+  // The operations of every model. An owner calls them through this base at most once per block;
+  // the per-sample work stays inside each model's CompressBlock.
+  virtual void PrepareForRate(double rate) = 0;
+  // Switches oversampling and recomputes the rate-dependent coefficients for the effective rate.
+  virtual void SetOversampling(bool on) = 0;
+  // The per-block entry: analogue stage, denormal offset and, when on, oversampling around
+  // CompressBlock.
+  virtual void ProcessBlock(double* interleaved, int n) = 0;
+  // The model's gain computer and gain application on n frames.
+  virtual void CompressBlock(double* interleaved, int n) = 0;
+  // Forgets what the compressor has heard (detector, carried gain, analogue stage, oversampling
+  // filters) and keeps its settings and coefficients.
+  virtual void ResetHistory() = 0;
+  // Whether the carried gain and the detector are finite; a non-finite detector never recovers
+  // by itself.
+  virtual bool HistoryIsFinite() const = 0;
+
+  // The rate the rate-dependent coefficients are counted at: the sample rate, times the
+  // oversampling factor while oversampling is on.
+  double EffectiveRate() const {
+    return static_cast<double>(mSampleRate) * (mOversamplingOn ? mOversamplingFactor : 1);
+  }
 
   bool mOversamplingOn = false;
   int mSampleRate = 44100;
@@ -37,9 +61,6 @@ class CompressorFrame {
 
   // Back to unity gain, with the analogue stage and the oversampling filters at rest.
   void ResetFrameHistory();
-
-  // The factor by which the rate-dependent coefficients see the rate.
-  int EffectiveRateFactor() const { return mOversamplingOn ? mOversamplingFactor : 1; }
 
   // Added to the right channel's gain; adding 0 leaves every gain as it is.
   double RightGainOffsetInUse() const { return mAnalogueOn && mChannelMismatch ? mRightGainOffset : 0; }

@@ -12,7 +12,8 @@ double RmsCoefficient(double rate) { return std::exp(-1 / (rate * 0.0825)); }
 
 VCACompressor::VCACompressor() { UpdateCoefficients(mSampleRate); }
 
-void VCACompressor::PrepareForRate(int rate) {
+void VCACompressor::PrepareForRate(double hostRate) {
+  const int rate = static_cast<int>(hostRate);
   mSampleRate = rate;
   mAnalogue.PrepareForRate(rate, false, 0);
   mRmsCoef = RmsCoefficient(rate);
@@ -21,7 +22,7 @@ void VCACompressor::PrepareForRate(int rate) {
 
 void VCACompressor::SetOversampling(bool on) {
   mOversamplingOn = on;
-  const int rate = EffectiveRateFactor() * mSampleRate;
+  const int rate = static_cast<int>(EffectiveRate());
   UpdateCoefficients(rate);
   mAnalogue.PrepareForRate(rate, false, 0);
 }

@@ -4,21 +4,17 @@
 
 // Feed-forward compressor: an RMS detector on the input, a threshold and a ratio on linear
 // amplitude.
-class VCACompressor : public CompressorFrame {
+class VCACompressor final : public CompressorFrame {
  public:
   VCACompressor();
 
-  void PrepareForRate(int rate);
-  void SetOversampling(bool on);
-  void ProcessBlock(double* interleaved, int n);
-  void CompressBlock(double* interleaved, int n);
-
-  // Forgets what the compressor has heard (detector, carried gain, analogue stage, oversampling
-  // filters) and keeps its settings and coefficients.
-  void ResetHistory();
-  // Whether the carried gain and the detector are finite; a non-finite detector never recovers
-  // by itself.
-  bool HistoryIsFinite() const;
+  // Works with the rate truncated to a whole number of hertz.
+  void PrepareForRate(double rate) override;
+  void SetOversampling(bool on) override;
+  void ProcessBlock(double* interleaved, int n) override;
+  void CompressBlock(double* interleaved, int n) override;
+  void ResetHistory() override;
+  bool HistoryIsFinite() const override;
 
   double mAttackCoef = 0;   // while the level rises
   double mReleaseCoef = 0;  // while it falls

@@ -24,7 +24,7 @@ void VintageFETCompressor::PrepareForRate(double rate) {
 
 void VintageFETCompressor::SetOversampling(bool on) {
   mOversamplingOn = on;
-  const int rate = EffectiveRateFactor() * mSampleRate;
+  const int rate = static_cast<int>(EffectiveRate());
   UpdateCoefficients(rate);
   mAnalogue.PrepareForRate(rate, true, 1);
 }

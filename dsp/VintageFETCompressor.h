@@ -3,21 +3,16 @@
 #include "dsp/CompressorFrame.h"
 
 // Feedback compressor: a gated peak detector on the output drives the saturating gain curve.
-class VintageFETCompressor : public CompressorFrame {
+class VintageFETCompressor final : public CompressorFrame {
  public:
   VintageFETCompressor();
 
-  void PrepareForRate(double rate);
-  void SetOversampling(bool on);
-  void ProcessBlock(double* interleaved, int n);
-  void CompressBlock(double* interleaved, int n);
-
-  // Forgets what the compressor has heard (detector, carried gain, analogue stage, oversampling
-  // filters) and keeps its settings and coefficients.
-  void ResetHistory();
-  // Whether the carried gain and the detector are finite; a non-finite detector never recovers
-  // by itself.
-  bool HistoryIsFinite() const;
+  void PrepareForRate(double rate) override;
+  void SetOversampling(bool on) override;
+  void ProcessBlock(double* interleaved, int n) override;
+  void CompressBlock(double* interleaved, int n) override;
+  void ResetHistory() override;
+  bool HistoryIsFinite() const override;
 
   double mAttackCoef = 0;
   double mReleaseCoef = 0;

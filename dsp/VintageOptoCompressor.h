@@ -5,21 +5,16 @@
 
 // Feedback compressor with an opto cell's two-speed release: the output, through a high-shelf
 // side chain, drives the saturating gain curve.
-class VintageOptoCompressor : public CompressorFrame {
+class VintageOptoCompressor final : public CompressorFrame {
  public:
   VintageOptoCompressor();
 
-  void PrepareForRate(double rate);
-  void SetOversampling(bool on);
-  void ProcessBlock(double* interleaved, int n);
-  void CompressBlock(double* interleaved, int n);
-
-  // Forgets what the compressor has heard (detector, carried gain, analogue stage, oversampling
-  // filters) and keeps its settings and coefficients.
-  void ResetHistory();
-  // Whether the carried gain and the detector are finite; a non-finite detector never recovers
-  // by itself.
-  bool HistoryIsFinite() const;
+  void PrepareForRate(double rate) override;
+  void SetOversampling(bool on) override;
+  void ProcessBlock(double* interleaved, int n) override;
+  void CompressBlock(double* interleaved, int n) override;
+  void ResetHistory() override;
+  bool HistoryIsFinite() const override;
 
   double mAttackCoef = 0;       // 10 ms
   double mFastReleaseCoef = 0;  // 60 ms, down to 90 % of the level at the end of an attack

@@ -77,10 +77,20 @@ void IParam::SetTaperPower(double power) {
 
 double IParam::DecibelsToGain() const { return ::DecibelsToGain(mPlainValue); }
 
+std::optional<double> IParam::LimitNormalized(double normalized) {
+  if (std::isnan(normalized)) return std::nullopt;
+  return std::clamp(normalized, 0.0, 1.0);
+}
+
+double IParam::PlainFromNormalized(double normalized) const {
+  const std::optional<double> limited = LimitNormalized(normalized);
+  const double n = limited ? *limited : NormalizePlain(mInitialValue);
+  return mRangeLo + (mRangeHi - mRangeLo) * std::pow(n, mTaperPower);
+}
+
 void IParam::SetFromNormalized(double normalized) {
   if (std::isnan(normalized)) return;
-  const double n = std::clamp(normalized, 0.0, 1.0);
-  double v = mRangeLo + (mRangeHi - mRangeLo) * std::pow(n, mTaperPower);
+  double v = PlainFromNormalized(normalized);
   if (mKind != kParamDouble)
     v = std::floor(v / mStepSize + 0.5) * mStepSize;  // halves go up
   else if (mStepSize == 1.0)
@@ -106,10 +116,7 @@ void IParam::SetPlainClamped(double plain) { mPlainValue = Clamped(std::isfinite
 
 void IParam::FormatValue(double value, bool valueIsNormalized, char* out, std::size_t room, bool useValueTexts) const {
   if (!out || room == 0) return;
-  if (valueIsNormalized) {
-    const double n = std::isnan(value) ? NormalizePlain(mInitialValue) : std::clamp(value, 0.0, 1.0);
-    value = mRangeLo + (mRangeHi - mRangeLo) * std::pow(n, mTaperPower);
-  }
+  if (valueIsNormalized) value = PlainFromNormalized(value);
   value = Clamped(value);
 
   if (useValueTexts && !mValueTexts.empty()) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 enum IParamKind : int {
@@ -49,6 +50,12 @@ class IParam {
 
   // The value read as decibels, as a linear gain.
   double DecibelsToGain() const;
+
+  // A normalized value from outside (host, editor) limited to 0..1; NaN carries no value.
+  static std::optional<double> LimitNormalized(double normalized);
+  // The taper: lo + (hi - lo) * normalized^power, the normalized value limited to 0..1 first; NaN
+  // gives the default's plain value. Not snapped to the step.
+  double PlainFromNormalized(double normalized) const;
 
   // Sets the value from a normalized one, which is limited to 0..1 first; NaN is ignored.
   // Non-double kinds snap to the step, a double with step exactly 1 rounds to whole numbers.

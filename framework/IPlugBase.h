@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -10,6 +11,7 @@
 #include "framework/IDataChunk.h"
 #include "framework/IEditorLink.h"
 #include "framework/IHostIdentity.h"
+#include "framework/IInstanceLock.h"
 #include "framework/ILatencyLine.h"
 #include "framework/IMidiEvent.h"
 #include "framework/IParam.h"
@@ -25,6 +27,11 @@ enum IParamChangeSource : int {
 // The base of every plug-in instance: plug-in class -> format adapter (VST 3, AAX) -> IPlugBase.
 // It owns the parameters, presets, channel lanes and the bound editor, and carries parameter
 // values between host, editor and plug-in under one recursive instance mutex (mLock).
+//
+// Threads, in brackets after each operation (or section): [audio] the host's audio thread, inside
+// processing with mLock held; [GUI] the host's user-interface thread (editor, its timer, user
+// edits); [host] the host's other calls (construction, initialisation, set-up, activation, state);
+// [any] any of these; [none] nothing calls it in any build.
 //
 // Audio lanes, per block on the audio thread with mLock held by the adapter:
 //   MarkInputsConnected / MarkOutputsConnected, then BindInputs[Float] / BindOutputs[Float], then
@@ -49,61 +56,61 @@ class IPlugBase {
   IPlugBase& operator=(const IPlugBase&) = delete;
 
   // ---- Virtual operations, in declared order ----
-  virtual void Reinitialize();                                                     // base: takes and releases mLock
-  virtual void ParamChanged(int paramIdx, int source);                             // base: takes and releases mLock
-  virtual void ProcessBlockDouble(double** inputs, double** outputs, int frames);  // base: bypass copy
-  virtual void ProcessBlockFloat(float** inputs, float** outputs, int frames);     // base: bypass copy
-  virtual void EditorOpened() {}
-  virtual void EditorClosing() {}
-  virtual void SpareHookA() {}
-  virtual void ActivationChanged(bool active);         // base: takes and releases mLock
-  virtual void ReceiveMidiMessage(IMidiEvent* event);  // base: MIDI through, to EmitMidiMessage
-  virtual void ReceiveSysEx(ISysExBlock*) {}
-  virtual bool NameForKey(int key, char* out);                   // base: empty text, false
-  virtual bool WriteState(IDataChunk* chunk);                    // base: WriteParamValues
-  virtual int ReadState(const IDataChunk* chunk, int startPos);  // base: UnserializeParams
+  virtual void Reinitialize();                          // [host] base: takes and releases mLock
+  virtual void ParamChanged(int paramIdx, int source);  // [any] base: takes and releases mLock
+  virtual void ProcessBlockDouble(double** inputs, double** outputs, int frames);  // [audio] base: bypass copy
+  virtual void ProcessBlockFloat(float** inputs, float** outputs, int frames);     // [audio] base: bypass copy
+  virtual void EditorOpened() {}                                                   // [GUI]
+  virtual void EditorClosing() {}                                                  // [GUI]
+  virtual void SpareHookA() {}                                                     // [none]
+  virtual void ActivationChanged(bool active);                   // [host] base: takes and releases mLock
+  virtual void ReceiveMidiMessage(IMidiEvent* event);            // [audio] base: MIDI through, to EmitMidiMessage
+  virtual void ReceiveSysEx(ISysExBlock*) {}                     // [none]
+  virtual bool NameForKey(int key, char* out);                   // [none] base: empty text, false
+  virtual bool WriteState(IDataChunk* chunk);                    // [host] base: WriteParamValues
+  virtual int ReadState(const IDataChunk* chunk, int startPos);  // [host] base: UnserializeParams
   // Whether the current values equal values[startIndex ...] (one per parameter) to single precision.
-  virtual bool StateMatches(const double* values, int startIndex);
-  virtual void EditorResized() {}
-  virtual bool SpareQuery() { return false; }
-  virtual void AfterHostDetection() {}
-  virtual void ShowHostParamMenu(int, int, int) {}
+  virtual bool StateMatches(const double* values, int startIndex);  // [host]
+  virtual void EditorResized() {}                                   // [GUI]
+  virtual bool SpareQuery() { return false; }                       // [none]
+  virtual void AfterHostDetection() {}                              // [host]
+  virtual void ShowHostParamMenu(int, int, int) {}                  // [GUI]
   // A user edit: under mLock, the value is set, reported to the host and announced to the plug-in.
   // A normalized value is limited to 0..1; NaN and unknown parameters are ignored.
-  virtual void SetParameterFromGUI(int paramIdx, double normalized);
-  virtual void BeginInformHostOfParamChange(int paramIdx) = 0;
-  virtual void InformHostOfParamChange(int paramIdx, double normalized) = 0;
-  virtual void EndInformHostOfParamChange(int paramIdx) = 0;
-  virtual void ReportProgramChange() = 0;
-  virtual bool RenderingNonRealtime() { return false; }
-  virtual int HostSamplePosition() = 0;
-  virtual double HostTempo() = 0;
-  virtual void HostTimeSignature(int* numerator, int* denominator) = 0;
-  virtual void FillTransportInfo(ITransportInfo* info) = 0;
-  virtual int HostId() { return mHostKind; }
-  virtual int ApiId() { return mApiKind; }
-  virtual void RequestEditorSize(int width, int height) = 0;
-  virtual void SpareHookB() {}
+  virtual void SetParameterFromGUI(int paramIdx, double normalized);          // [GUI]
+  virtual void BeginInformHostOfParamChange(int paramIdx) = 0;                // [GUI]
+  virtual void InformHostOfParamChange(int paramIdx, double normalized) = 0;  // [GUI, audio] audio: automatic gains
+  virtual void EndInformHostOfParamChange(int paramIdx) = 0;                  // [GUI]
+  virtual void ReportProgramChange() = 0;                                     // [host]
+  virtual bool RenderingNonRealtime() { return false; }                       // [any]
+  virtual int HostSamplePosition() = 0;                                       // [audio]
+  virtual double HostTempo() = 0;                                             // [audio]
+  virtual void HostTimeSignature(int* numerator, int* denominator) = 0;       // [audio]
+  virtual void FillTransportInfo(ITransportInfo* info) = 0;                   // [audio]
+  virtual int HostId() { return mHostKind; }                                  // [any]
+  virtual int ApiId() { return mApiKind; }                                    // [any]
+  virtual void RequestEditorSize(int width, int height) = 0;                  // [GUI]
+  virtual void SpareHookB() {}                                                // [none]
   // Pushes every value into the editor, creates its surfaces and takes ownership of it. Null
   // does nothing.
-  virtual void BindGraphics(IEditorLink* editor);
-  virtual void SetLatencySamples(int samples);  // negative counts are ignored
-  virtual bool EmitMidiMessage(IMidiEvent* event) = 0;
-  virtual bool EmitSysEx(ISysExBlock*) { return false; }
-  virtual bool WriteParamValues(IDataChunk* chunk);
+  virtual void BindGraphics(IEditorLink* editor);         // [host] the thread that builds the plug-in
+  virtual void SetLatencySamples(int samples);            // [host] negative counts are ignored
+  virtual bool EmitMidiMessage(IMidiEvent* event) = 0;    // [audio]
+  virtual bool EmitSysEx(ISysExBlock*) { return false; }  // [none]
+  virtual bool WriteParamValues(IDataChunk* chunk);       // [host]
   // Reads one value per parameter from startPos. The whole state must be there: a short state,
   // a negative position or a null chunk gives -1 and changes nothing. Each value is limited to
   // its parameter's range (a non-finite one gives the default), then every parameter is
   // announced with kSourceRestore. Returns the position after the last value.
-  virtual int UnserializeParams(const IDataChunk* chunk, int startPos);
-  virtual void RefreshParamControls();  // plain values to the editor; takes no lock
-  virtual void NoteStateChanged() {}
-  virtual void AfterPresetApplied() {}
+  virtual int UnserializeParams(const IDataChunk* chunk, int startPos);  // [host]
+  virtual void RefreshParamControls();  // [any] plain values to the editor; takes no lock
+  virtual void NoteStateChanged() {}    // [host]
+  virtual void AfterPresetApplied() {}  // [audio, host] from ApplyPreset
   // Resizes and zeroes the lanes' scratch buffers when frames differs from the current size.
   // A negative size, or one that cannot be allocated, gives false and changes nothing.
-  virtual bool SetMaxBlockFrames(int frames);
+  virtual bool SetMaxBlockFrames(int frames);  // [host]
 
-  // ---- Identity, channel configurations, versions ----
+  // ---- Identity, channel configurations, versions [any; setters: host] ----
   bool LegalIO(int ins, int outs) const;
   void SetHost(const char* hostName, int hostVersionWord);
   void NameInputBus(int idx, const char* label);   // idx 0 or 1 only
@@ -122,18 +129,19 @@ class IPlugBase {
   // A value from the host (automation): under mLock, the value is set, shown in the editor and
   // announced to the plug-in. The twin of SetParameterFromGUI; an adapter only finds the index.
   // A normalized value is limited to 0..1; NaN and unknown parameters are ignored.
-  void SetParameterFromHost(int paramIdx, double normalized);
-  void ReportAllParamsToHost();
-  void AnnounceAllParams(int source);
-  void AnnounceAllParamsAsEdits() { AnnounceAllParams(kSourceEdit); }
-  double BeatLengthInSamples();                          // 0 when the host tempo is not positive
-  bool EmitMidiMessages(IMidiEvent* events, int count);  // all are sent; true when all succeeded
+  void SetParameterFromHost(int paramIdx, double normalized);          // [audio, host]
+  void ReportAllParamsToHost();                                        // [none]
+  void AnnounceAllParams(int source);                                  // [none]
+  void AnnounceAllParamsAsEdits() { AnnounceAllParams(kSourceEdit); }  // [none]
+  double BeatLengthInSamples();                                        // [none] 0 when the host tempo is not positive
+  bool EmitMidiMessages(IMidiEvent* events, int count);                // [none] all are sent; true when all succeeded
 
+  // [any]
   int NParams() const { return static_cast<int>(mParamList.size()); }
   IParam* GetParam(int idx) const;  // null outside the parameters
   IEditorLink* GetEditor() const { return mEditor.get(); }
 
-  // ---- Audio lanes (see the block-length contract above) ----
+  // ---- Audio lanes (see the block-length contract above) [audio; read-outs: any] ----
   void MarkInputsConnected(int first, int count, bool connected);
   void MarkOutputsConnected(int first, int count, bool connected);
   bool InputConnected(int idx) const;
@@ -148,17 +156,17 @@ class IPlugBase {
   bool RunProcessFloatAdding(int frames);
   bool CopyThrough(int frames);
   bool CopyThroughFloat(int frames);
-  void ClearScratchBuffers();
-  void RestrictToStereo();
-  void NameInputChannel(int idx, const char* label);
-  void NameOutputChannel(int idx, const char* label);
+  void ClearScratchBuffers();                          // [host]
+  void RestrictToStereo();                             // [host]
+  void NameInputChannel(int idx, const char* label);   // [host]
+  void NameOutputChannel(int idx, const char* label);  // [host]
   int NInChannels() const { return static_cast<int>(mInputLanes.size()); }
   int NOutChannels() const { return static_cast<int>(mOutputLanes.size()); }
   int MaxBlockFrames() const { return mMaxFrames; }
   int LatencySamples() const { return mLatencySamples; }
   double SampleRate() const { return mRate; }
 
-  // ---- Presets ----
+  // ---- Presets [host] ----
   void CapturePresets(const char* name, int count);
   void FillPresetsWithCurrentState();
   IPresetSlot* FirstFreePreset();
@@ -169,7 +177,7 @@ class IPlugBase {
   void MakePresetFromNamedParams(const char* name, int nPairs, ...);
   void AddPresetFromState(const char* name, const IDataChunk* state);
   void MakePresetFromBlob(const char* name, const char* base64, int size);
-  bool ApplyPreset(int idx);
+  bool ApplyPreset(int idx);  // [audio, host] audio: the VST 3 preset parameter
   bool ApplyPresetNamed(const char* name);
   const char* PresetTitle(int idx) const;  // "" outside the presets
   void ModifyCurrentPreset(const char* name);
@@ -187,11 +195,15 @@ class IPlugBase {
   void InstallLatencyLine();
 
   // Value pushes from the plug-in into its editor's controls; nothing without a bound editor.
+  // [any thread holding mLock: processing, ParamChanged]
   void PushValueToEditorControl(int controlIdx, double normalized);
   void RefreshEditorControls();
 
+  // Debug builds stop here when the calling thread does not hold mLock.
+  void AssertLockHeld() const { assert(mLock.HeldByThisThread() && "needs the instance mutex"); }
+
   std::vector<IIoPair> mIoPairs;
-  std::recursive_mutex mLock;
+  IInstanceLock mLock;
   char mPluginName[kNameRoom];
   char mProductTitle[kNameRoom];
   char mMakerName[kNameRoom];

@@ -111,6 +111,7 @@ void IPlugBase::BindOutputsFloat(int first, int count, float** host) {
 }
 
 bool IPlugBase::RunProcessDouble(int frames) {
+  AssertLockHeld();
   if (!FramesFit(frames)) return false;
   ProcessBlockDouble(mInputPtrs.data(), mOutputPtrs.data(), frames);
   return true;
@@ -140,6 +141,7 @@ bool IPlugBase::RunProcessFloatAdding(int frames) {
 }
 
 bool IPlugBase::CopyThrough(int frames) {
+  AssertLockHeld();
   if (!FramesFit(frames)) return false;
   if (mLatencySamples != 0 && mLatencyLine)
     mLatencyLine->Process(mInputPtrs.data(), NInChannels(), mOutputPtrs.data(), NOutChannels(), frames);

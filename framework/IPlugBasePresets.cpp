@@ -153,7 +153,7 @@ bool IPlugBase::SerializePresets(IDataChunk* chunk) const {
 int IPlugBase::UnserializePresets(const IDataChunk* chunk, int startPos) {
   if (!chunk) return -1;
   DebugLog("UnserializePresets", __LINE__, "%d %s", mPresetIndex, PresetTitle(mPresetIndex));
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   // Reading goes through the live parameters, so both are kept to be put back on failure.
   const std::vector<IPresetSlot> savedPresets = mPresetList;
   IDataChunk savedState;

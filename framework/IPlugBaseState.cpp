@@ -13,7 +13,7 @@ int IPlugBase::ReadState(const IDataChunk* chunk, int startPos) { return Unseria
 
 bool IPlugBase::WriteParamValues(IDataChunk* chunk) {
   if (!chunk) return false;
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   std::vector<double> values;
   values.reserve(mParamList.size());
   for (const auto& param : mParamList) values.push_back(param->mPlainValue);
@@ -22,7 +22,7 @@ bool IPlugBase::WriteParamValues(IDataChunk* chunk) {
 }
 
 int IPlugBase::UnserializeParams(const IDataChunk* chunk, int startPos) {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   const std::int64_t stateSize = static_cast<std::int64_t>(NParams()) * static_cast<std::int64_t>(sizeof(double));
   // The whole state is checked before any value is taken, so a cut state changes nothing.
   if (!chunk || startPos < 0 || startPos + stateSize > chunk->Size()) {

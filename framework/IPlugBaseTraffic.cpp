@@ -1,17 +1,16 @@
 // IPlugBase: the base virtual operations and the paths of parameter values between host, editor
 // and plug-in.
-#include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "framework/IChannelCopy.h"
 #include "framework/IPlugBase.h"
 #include "framework/ITrace.h"
 
-void IPlugBase::Reinitialize() { std::lock_guard<std::recursive_mutex> lock(mLock); }
+void IPlugBase::Reinitialize() { std::lock_guard<IInstanceLock> lock(mLock); }
 
-void IPlugBase::ParamChanged(int, int) { std::lock_guard<std::recursive_mutex> lock(mLock); }
+void IPlugBase::ParamChanged(int, int) { std::lock_guard<IInstanceLock> lock(mLock); }
 
-void IPlugBase::ActivationChanged(bool) { std::lock_guard<std::recursive_mutex> lock(mLock); }
+void IPlugBase::ActivationChanged(bool) { std::lock_guard<IInstanceLock> lock(mLock); }
 
 void IPlugBase::ProcessBlockDouble(double** inputs, double** outputs, int frames) {
   CopyChannelsThrough(inputs, NInChannels(), outputs, NOutChannels(), frames);
@@ -31,36 +30,38 @@ bool IPlugBase::NameForKey(int, char* out) {
 void IPlugBase::SetParameterFromGUI(int paramIdx, double normalized) {
   DebugLog("SetParameterFromGUI", __LINE__, "%d:%f", paramIdx, normalized);
   IParam* param = GetParam(paramIdx);
-  if (!param || std::isnan(normalized)) return;
   // The host is told exactly the value the parameter takes in: never outside 0..1.
-  const double value = std::clamp(normalized, 0.0, 1.0);
-  std::lock_guard<std::recursive_mutex> lock(mLock);
-  param->SetFromNormalized(value);
-  InformHostOfParamChange(paramIdx, value);
+  const std::optional<double> value = IParam::LimitNormalized(normalized);
+  if (!param || !value) return;
+  std::lock_guard<IInstanceLock> lock(mLock);
+  param->SetFromNormalized(*value);
+  InformHostOfParamChange(paramIdx, *value);
   ParamChanged(paramIdx, kSourceEdit);
 }
 
 void IPlugBase::SetParameterFromHost(int paramIdx, double normalized) {
   IParam* param = GetParam(paramIdx);
-  if (!param || std::isnan(normalized)) return;
-  const double value = std::clamp(normalized, 0.0, 1.0);
-  std::lock_guard<std::recursive_mutex> lock(mLock);
-  param->SetFromNormalized(value);
-  if (mEditor) mEditor->PushParamValueToControls(paramIdx, value, true);
+  const std::optional<double> value = IParam::LimitNormalized(normalized);
+  if (!param || !value) return;
+  std::lock_guard<IInstanceLock> lock(mLock);
+  param->SetFromNormalized(*value);
+  if (mEditor) mEditor->PushParamValueToControls(paramIdx, *value, true);
   ParamChanged(paramIdx, kSourceEdit);
 }
 
 void IPlugBase::PushValueToEditorControl(int controlIdx, double normalized) {
+  AssertLockHeld();
   if (mEditor) mEditor->PushValueToControl(controlIdx, normalized);
 }
 
 void IPlugBase::RefreshEditorControls() {
+  AssertLockHeld();
   if (mEditor) mEditor->RefreshAllControls();
 }
 
 void IPlugBase::BindGraphics(IEditorLink* editor) {
   if (!editor) return;
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   for (int i = 0; i < NParams(); ++i) editor->PushParamValueToControls(i, GetParam(i)->ToNormalized(), true);
   editor->CreateDrawSurfaces();
   if (editor != mEditor.get()) mEditor.reset(editor);
@@ -72,7 +73,7 @@ void IPlugBase::RefreshParamControls() {
 }
 
 void IPlugBase::ReportAllParamsToHost() {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   for (int i = 0; i < NParams(); ++i) InformHostOfParamChange(i, GetParam(i)->ToNormalized());
 }
 

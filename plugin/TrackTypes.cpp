@@ -242,12 +242,6 @@ void WriteEq(const TrackTypeRow& row, double amount, analog_eq& eq) {
   WritePeak(kPeakOff, amount, rate, eq.mPeak3Freq, eq.mPeak3Gain, eq.mPeak3Q);
 }
 
-// The rate a compressor's time constants are counted at.
-double EffectiveRate(const CompressorFrame& compressor) {
-  const int factor = compressor.mOversamplingOn ? compressor.mOversamplingFactor : 1;
-  return static_cast<double>(compressor.mSampleRate) * factor;
-}
-
 void WriteFet(int type, VintageFETCompressor& fet) {
   for (const FetRow& row : kFetRows) {
     if (row.type != type) continue;
@@ -255,8 +249,8 @@ void WriteFet(int type, VintageFETCompressor& fet) {
     fet.mReleaseMs = row.releaseMs;
     fet.mDetectorGain = row.detectorGain;
     fet.mLevel = row.level;
-    fet.mAttackCoef = TimeConstantCoefficient(fet.mAttackMs, EffectiveRate(fet));
-    fet.mReleaseCoef = TimeConstantCoefficient(fet.mReleaseMs, EffectiveRate(fet));
+    fet.mAttackCoef = TimeConstantCoefficient(fet.mAttackMs, fet.EffectiveRate());
+    fet.mReleaseCoef = TimeConstantCoefficient(fet.mReleaseMs, fet.EffectiveRate());
   }
 }
 
@@ -264,8 +258,8 @@ void WriteVca(int type, VCACompressor& vca) {
   vca.mAttackMs = kVcaAttackMs;
   vca.mReleaseMs = kVcaReleaseMs;
   vca.mRatio = kVcaRatio;
-  vca.mAttackCoef = TimeConstantCoefficient(vca.mAttackMs, EffectiveRate(vca));
-  vca.mReleaseCoef = TimeConstantCoefficient(vca.mReleaseMs, EffectiveRate(vca));
+  vca.mAttackCoef = TimeConstantCoefficient(vca.mAttackMs, vca.EffectiveRate());
+  vca.mReleaseCoef = TimeConstantCoefficient(vca.mReleaseMs, vca.EffectiveRate());
   for (const TypeValue& row : kVcaThresholds) {
     if (row.type == type) vca.mThreshold = row.value;
   }
@@ -278,6 +272,18 @@ void WriteOpto(int type, VintageOptoCompressor& opto) {
 }
 
 }  // namespace
+
+CompressorFrame& ChannelStripProcessors::Compressor(CompressorModel model) const {
+  switch (model) {
+    case kModelFET:
+      return fet;
+    case kModelOpto:
+      return opto;
+    case kModelVCA:
+      break;
+  }
+  return vca;
+}
 
 CompressorModel WriteTrackTypeSettings(int type, double amount, const ChannelStripProcessors& processors) {
   const TrackTypeRow& row = kRows[type];

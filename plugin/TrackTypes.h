@@ -22,6 +22,9 @@ struct ChannelStripProcessors {
   VCACompressor& vca;
   VintageFETCompressor& fet;
   VintageOptoCompressor& opto;
+
+  // The compressor of a model.
+  CompressorFrame& Compressor(CompressorModel model) const;
 };
 
 // Writes the configuration of a track type (0 .. kTrackTypeCount - 1), scaled by the effect

@@ -23,14 +23,11 @@ void VorlixBrindlemoss::BuildPlugin() {
 
   mEQ.mChannelMismatch = true;
   mEQ.mAnalogueOn = false;
-  for (CompressorFrame* compressor : {static_cast<CompressorFrame*>(&mVCA), static_cast<CompressorFrame*>(&mFET),
-                                      static_cast<CompressorFrame*>(&mOpto)}) {
+  for (CompressorFrame* compressor : mCompressors) {
     compressor->mChannelMismatch = true;
     compressor->mAnalogueOn = false;
+    compressor->SetOversampling(false);
   }
-  mVCA.SetOversampling(false);
-  mFET.SetOversampling(false);
-  mOpto.SetOversampling(false);
 
   mStereo.assign(2 * static_cast<size_t>(kInitialScratchFrames), 0.0);
 }
@@ -49,7 +46,7 @@ void VorlixBrindlemoss::DefineParameters() {
 }
 
 void VorlixBrindlemoss::ParamChanged(int paramIdx, int) {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   switch (paramIdx) {
     case kInputGain:
       mInputGain = GetParam(kInputGain)->DecibelsToGain();
@@ -87,7 +84,7 @@ void VorlixBrindlemoss::TakeAutoGainSwitch(int switchIdx, int gainIdx, LevelFoll
 }
 
 void VorlixBrindlemoss::Reinitialize() {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   const double hostRate = SampleRate();
   if (!IsUsableSampleRate(hostRate)) return;
   const int rate = static_cast<int>(hostRate);
@@ -99,27 +96,27 @@ void VorlixBrindlemoss::Reinitialize() {
   }
   mEQ.mSampleRate = rate;
   mEQ.mAnalogue.PrepareForRate(rate, false, 0);
-  mFET.PrepareForRate(hostRate);
-  mVCA.PrepareForRate(rate);
-  mOpto.PrepareForRate(hostRate);
+  for (CompressorFrame* compressor : mCompressors) compressor->PrepareForRate(hostRate);
   ApplyTrackType();
 }
 
 void VorlixBrindlemoss::ApplyTrackType() {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   const double value = GetParam(kTrackType)->mPlainValue;
   if (!(value >= 0 && value < kTrackTypeCount)) return;
   const int type = static_cast<int>(value);
-  mCompressorModel = WriteTrackTypeSettings(type, mEffectAmount, {mEQ, mVCA, mFET, mOpto});
+  const CompressorModel model = WriteTrackTypeSettings(type, mEffectAmount, Processors());
+  mCompressorModel = model;
+  mActiveCompressor = &Processors().Compressor(model);
 }
 
 void VorlixBrindlemoss::ActivationChanged(bool active) {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   if (active) ClearSignalState();
 }
 
 bool VorlixBrindlemoss::SetMaxBlockFrames(int frames) {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   if (frames < 0) return false;
   const size_t needed = 2 * static_cast<size_t>(frames);
   if (needed > mStereo.size()) {

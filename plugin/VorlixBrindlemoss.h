@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 // The deliverable's format adapter (IPlugVST3, IPlugAAX, ...) as PluginFormatBase; each deliverable
@@ -56,6 +57,7 @@ class VorlixBrindlemoss : public PluginFormatBase {
   VintageFETCompressor mFET;
   VintageOptoCompressor mOpto;
   int mCompressorModel = kModelVCA;
+  CompressorFrame* mActiveCompressor = &mVCA;  // the model's compressor, the only one that runs
   LevelFollower mInputFollower;   // measures the raw input
   LevelFollower mOutputFollower;  // measures the compressor's output, before the output gain
   bool mAutoInputGain = false;
@@ -70,6 +72,7 @@ class VorlixBrindlemoss : public PluginFormatBase {
   // The constructor's work after the adapter is built.
   void BuildPlugin();
   void DefineParameters();
+  ChannelStripProcessors Processors() { return {mEQ, mVCA, mFET, mOpto}; }
   void TakeAutoGainSwitch(int switchIdx, int gainIdx, LevelFollower& follower, bool& on, double& gain, int gainControl);
 
   void ProcessPiece(double** inputs, double** outputs, int offset, int n);
@@ -88,4 +91,5 @@ class VorlixBrindlemoss : public PluginFormatBase {
 
   // Interleaved stereo frames (left at 2i, right at 2i + 1) that the processors work on in place.
   std::vector<double> mStereo;
+  const std::array<CompressorFrame*, 3> mCompressors{&mVCA, &mFET, &mOpto};
 };

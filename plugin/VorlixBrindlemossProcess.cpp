@@ -2,6 +2,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "framework/IDecibels.h"
 #include "plugin/VorlixBrindlemoss.h"
 
 namespace {
@@ -85,19 +86,7 @@ void VorlixBrindlemoss::MeasureOutput(int n) {
 void VorlixBrindlemoss::RunProcessors(int n) {
   double* stereo = mStereo.data();
   mEQ.ProcessBlock(stereo, n);
-  switch (mCompressorModel) {
-    case kModelVCA:
-      mVCA.ProcessBlock(stereo, n);
-      break;
-    case kModelFET:
-      mFET.ProcessBlock(stereo, n);
-      break;
-    case kModelOpto:
-      mOpto.ProcessBlock(stereo, n);
-      break;
-    default:
-      break;
-  }
+  mActiveCompressor->ProcessBlock(stereo, n);
 }
 
 bool VorlixBrindlemoss::ProcessingIsFinite(int n) const {
@@ -105,16 +94,15 @@ bool VorlixBrindlemoss::ProcessingIsFinite(int n) const {
   for (int i = 0; i < 2 * n; ++i) {
     if (!std::isfinite(stereo[i])) return false;
   }
-  return mVCA.HistoryIsFinite() && mFET.HistoryIsFinite() && mOpto.HistoryIsFinite();
+  return std::all_of(mCompressors.begin(), mCompressors.end(),
+                     [](const CompressorFrame* compressor) { return compressor->HistoryIsFinite(); });
 }
 
 void VorlixBrindlemoss::ClearSignalState() {
   mInputFollower.Clear();
   mOutputFollower.Clear();
   mEQ.ResetHistory();
-  mVCA.ResetHistory();
-  mFET.ResetHistory();
-  mOpto.ResetHistory();
+  for (CompressorFrame* compressor : mCompressors) compressor->ResetHistory();
 }
 
 void VorlixBrindlemoss::WriteOutputs(double** outputs, int offset, int n) {
@@ -140,7 +128,7 @@ void VorlixBrindlemoss::ApplyAutoGain(int paramIdx, double peakHold, double curr
   if (peakHold < kAutoGainMinimumPeak) return;
   const double gain = kAutoGainTarget / peakHold;
   if (gain == currentGain) return;
-  const double dB = std::log(std::fabs(gain)) * 8.685889638065037;
+  const double dB = GainToDecibels(std::fabs(gain));
   IParam* param = GetParam(paramIdx);
   param->SetFromNormalized(param->NormalizePlain(dB));
   ParamChanged(paramIdx, kSourceEdit);
@@ -148,7 +136,7 @@ void VorlixBrindlemoss::ApplyAutoGain(int paramIdx, double peakHold, double curr
   PushValueToEditorControl(gainControl, param->NormalizePlain(dB));
   // Other hosts are not told: the change stays inside the plug-in and its editor.
   if (HostId() == kHostLogic) {
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+    std::lock_guard<IInstanceLock> lock(mLock);
     InformHostOfParamChange(paramIdx, param->ToNormalized());
   }
 }

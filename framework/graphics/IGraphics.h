@@ -37,7 +37,7 @@ class IGraphics : public IEditorLink {
 
   IGraphics(IPlugBase* plug, int width, int height, int frameRate);
 
-  // Platform operations. Pure ones are supplied by every back end.
+  // Platform operations (GUI thread). Pure ones are supplied by every back end.
   virtual bool PresentToScreen(const IRECT* area) = 0;
   virtual bool ComputeTextBounds(IText* text, const char* str, IRECT* area);
   virtual void AbortTextEntry() = 0;
@@ -76,9 +76,9 @@ class IGraphics : public IEditorLink {
   // The editor bound to a plug-in, or null.
   static IGraphics* FromPlug(IPlugBase* plug);
 
-  void CreateDrawSurfaces() override;
+  void CreateDrawSurfaces() override;  // the thread that binds the editor to the plug-in
 
-  // Control list (GUI thread).
+  // Control list (GUI thread, or the thread that builds the editor before it is bound).
   int AddControl(IControl* control);
   // Insert the editor's background at index 0; every other control moves up one index.
   void AddBackgroundBitmap(int resourceId, const char* fileName);
@@ -106,15 +106,15 @@ class IGraphics : public IEditorLink {
   bool CollectDirtyArea(IRECT* area);
   bool PaintRegion(const IRECT* area);
 
-  // Images (process-wide cache).
+  // Images (process-wide cache; the thread that builds the editor, then the GUI thread).
   IImageStrip FetchBitmap(int resourceId, const char* fileName, int frames, bool framesSideBySide);
   void RegisterBitmapInCache(const IImageStrip* strip);
   void DropBitmap(const IImageStrip* strip);
   IImageStrip ResampleBitmap(const IImageStrip* source, int width, int height);
   IImageStrip CutBitmap(const IImageStrip* source, const IRECT* r);
 
-  // Drawing onto the surface, clipped to the area being painted. Each answers false when there is
-  // no surface (or no image) to draw with.
+  // Drawing onto the surface, clipped to the area being painted (GUI thread, inside the paint
+  // cycle). Each answers false when there is no surface (or no image) to draw with.
   bool BlitBitmap(const IImageStrip* image, const IRECT* dest, int srcX, int srcY, const IChannelBlend* blend);
   bool BlitFrame(const IImageStrip* image, const IRECT* dest, int frame, const IChannelBlend* blend);
   bool BlitRotated(const IImageStrip* image, int centreX, int centreY, double angle, int yOffset,
@@ -146,16 +146,17 @@ class IGraphics : public IEditorLink {
   bool StrokeSpoke(const IColor* colour, float cx, float cy, float angle, float rMin, float rMax,
                    const IChannelBlend* blend, bool antiAlias);
 
-  // Text.
+  // Text (GUI thread).
   bool RenderText(IText* text, const char* str, IRECT* area, bool measure);
   RasterFont* FindOrCreateFont(IText* text);
 
   // Value prompts for a control bound to a parameter: a menu of the value texts for enumerations
   // (and switches with texts), otherwise a text field whose answer the back end hands to
-  // ApplyTextEntryResult.
+  // ApplyTextEntryResult. GUI thread.
   void AskForParamValue(IControl* control, IParam* param, const IRECT* area);
   void ApplyTextEntryResult(IControl* control, IParam* param, const char* text);
 
+  // Read-outs (GUI thread).
   IPlugBase* OwnerPlug() const { return mOwnerPlug; }
   int EditorWidth() const override { return mEditorWidth; }
   int EditorHeight() const override { return mEditorHeight; }

@@ -12,6 +12,8 @@
 
 class IPlugVST3View;
 
+// Threads, as for IPlugBase, in brackets after each section or operation: [audio] the host's audio
+// thread, [GUI] its user-interface thread, [host] its other calls, [any] any of them.
 class IPlugVST3 : public IPlugBase,
                   public Steinberg::Vst::IUnitInfo,
                   public Steinberg::Vst::SingleComponentEffect,
@@ -26,7 +28,7 @@ class IPlugVST3 : public IPlugBase,
             bool usesChunks, bool isInstrument, int sidechainChannels);
   ~IPlugVST3() override;
 
-  // ---- Plug-in to host (IPlugBase) ----
+  // ---- Plug-in to host (IPlugBase), on the threads IPlugBase gives ----
   void ShowHostParamMenu(int paramIdx, int x, int y) override;
   void BeginInformHostOfParamChange(int paramIdx) override;
   void InformHostOfParamChange(int paramIdx, double normalized) override;
@@ -41,13 +43,13 @@ class IPlugVST3 : public IPlugBase,
   void SetLatencySamples(int samples) override;
   bool EmitMidiMessage(IMidiEvent*) override { return false; }
 
-  // ---- Component and controller life ----
+  // ---- Component and controller life [host] ----
   // A call that the object's own initialise state refuses (a second initialize without terminate) changes
   // nothing and returns that refusal. Buses and parameters are registered only the first time.
   Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
   Steinberg::tresult PLUGIN_API terminate() override;
 
-  // ---- Audio processor ----
+  // ---- Audio processor [host; process: audio] ----
   Steinberg::tresult PLUGIN_API setBusArrangements(Steinberg::Vst::SpeakerArrangement* inputs, Steinberg::int32 numIns,
                                                    Steinberg::Vst::SpeakerArrangement* outputs,
                                                    Steinberg::int32 numOuts) override;
@@ -62,7 +64,7 @@ class IPlugVST3 : public IPlugBase,
   Steinberg::uint32 PLUGIN_API getLatencySamples() override;
   Steinberg::uint32 PLUGIN_API getTailSamples() override;
 
-  // ---- Edit controller ----
+  // ---- Edit controller [any; createView: GUI; setState and getState: host] ----
   // "editor" only; null for any other name, null included, and when no memory is left for the view.
   Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) override;
   // Vst3StateStream: the plug-in state as WriteState makes it, then the bypass flag as an int32. setState
@@ -77,7 +79,7 @@ class IPlugVST3 : public IPlugBase,
   Steinberg::tresult PLUGIN_API getParamStringByValue(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue normalized,
                                                       Steinberg::String128 text) override;
 
-  // ---- Units and program lists ----
+  // ---- Units and program lists [host] ----
   Steinberg::int32 PLUGIN_API getUnitCount() override;
   Steinberg::tresult PLUGIN_API getUnitInfo(Steinberg::int32 unitIndex, Steinberg::Vst::UnitInfo& info) override;
   Steinberg::int32 PLUGIN_API getProgramListCount() override { return 0; }
@@ -96,12 +98,12 @@ class IPlugVST3 : public IPlugBase,
                                              Steinberg::int32, Steinberg::Vst::UnitID&) override;
   Steinberg::tresult PLUGIN_API setUnitProgramData(Steinberg::int32, Steinberg::int32, Steinberg::IBStream*) override;
 
-  // ---- MIDI mapping ----
+  // ---- MIDI mapping [host] ----
   Steinberg::tresult PLUGIN_API getMidiControllerAssignment(Steinberg::int32 busIndex, Steinberg::int16 channel,
                                                             Steinberg::Vst::CtrlNumber controller,
                                                             Steinberg::Vst::ParamID& id) override;
 
-  // ---- Identity and reference counting ----
+  // ---- Identity and reference counting [any] ----
   const char* isA() const override { return "IPlugVST3"; }
   bool isA(const char* name) const override { return isTypeOf(name, false); }
   bool isTypeOf(const char* name, bool askBaseClass = true) const override;
@@ -109,7 +111,7 @@ class IPlugVST3 : public IPlugBase,
   Steinberg::uint32 PLUGIN_API addRef() override { return FObject::addRef(); }
   Steinberg::uint32 PLUGIN_API release() override { return FObject::release(); }
 
-  // ---- Buses, arrangements and views ----
+  // ---- Buses, arrangements and views [host; the view list: GUI] ----
   // The speaker arrangement for 1 to 6 channels; 0 for any other count.
   static Steinberg::Vst::SpeakerArrangement ArrangementForChannelCount(int channels);
   // Null unless bus idx exists and is an audio bus.

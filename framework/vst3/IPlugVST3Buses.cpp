@@ -134,7 +134,7 @@ void IPlugVST3::ReplaceMainBusIfNeeded(BusList& list, int channels, const char* 
 
 tresult PLUGIN_API IPlugVST3::setBusArrangements(SpeakerArrangement* inputs, int32 numIns, SpeakerArrangement* outputs,
                                                  int32 numOuts) {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   MarkInputsConnected(0, NInChannels(), false);
   MarkOutputsConnected(0, NOutChannels(), false);
   const int ins = inputs && numIns > 0 ? SpeakerArr::getChannelCount(inputs[0]) : 0;

@@ -2,8 +2,7 @@
 // the transport read-outs from the last block's process context.
 #include "framework/vst3/IPlugVST3.h"
 
-#include <algorithm>
-#include <cmath>
+#include <optional>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -18,7 +17,7 @@ IParam* ParamOfId(const IPlugBase& plug, ParamID id) {
 
 ParamValue PLUGIN_API IPlugVST3::getParamNormalized(ParamID id) {
   if (id == kBypassParamId) {
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+    std::lock_guard<IInstanceLock> lock(mLock);
     return mBypassOn ? 1 : 0;
   }
   const IParam* param = ParamOfId(*this, id);
@@ -27,8 +26,8 @@ ParamValue PLUGIN_API IPlugVST3::getParamNormalized(ParamID id) {
 
 tresult PLUGIN_API IPlugVST3::setParamNormalized(ParamID id, ParamValue value) {
   IParam* param = ParamOfId(*this, id);
-  if (!param || std::isnan(value)) return kResultFalse;
-  param->SetFromNormalized(std::clamp(value, 0.0, 1.0));
+  if (!param || !IParam::LimitNormalized(value)) return kResultFalse;
+  param->SetFromNormalized(value);
   return kResultOk;
 }
 

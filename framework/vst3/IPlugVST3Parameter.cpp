@@ -2,7 +2,6 @@
 
 #include "platform/vst3/TextConversion.h"
 
-#include <algorithm>
 #include <cmath>
 
 using namespace Steinberg;
@@ -39,8 +38,7 @@ bool IPlugVST3Parameter::fromString(const TChar* string, ParamValue& normalized)
 }
 
 ParamValue IPlugVST3Parameter::toPlain(ParamValue normalized) const {
-  const double n = std::isnan(normalized) ? mInfo.defaultNormalizedValue : std::clamp(normalized, 0.0, 1.0);
-  const double plain = mParam.mRangeLo + (mParam.mRangeHi - mParam.mRangeLo) * std::pow(n, mParam.mTaperPower);
+  const double plain = mParam.PlainFromNormalized(normalized);
   return IsList() ? std::floor(plain + 0.5) : plain;
 }
 

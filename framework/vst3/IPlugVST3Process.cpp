@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -43,7 +44,7 @@ bool IPlugVST3::RenderingNonRealtime() { return getProcessSetup().processMode ==
 
 tresult PLUGIN_API IPlugVST3::setupProcessing(ProcessSetup& setup) {
   if (!SetupIsUsable(setup)) return kResultFalse;
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   if (!SetMaxBlockFrames(setup.maxSamplesPerBlock)) return kOutOfMemory;
   StoreSampleRate(setup.sampleRate);
   Reinitialize();
@@ -53,7 +54,7 @@ tresult PLUGIN_API IPlugVST3::setupProcessing(ProcessSetup& setup) {
 }
 
 tresult PLUGIN_API IPlugVST3::process(ProcessData& data) {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   if (data.processContext) mLastContext = *data.processContext;
   ApplyParameterChanges(data.inputParameterChanges);
   ReceiveMidiEvents(data.inputEvents);
@@ -87,8 +88,9 @@ void IPlugVST3::ApplyParameterChanges(IParameterChanges* changes) {
 }
 
 void IPlugVST3::ApplyParameterValue(ParamID id, double normalized) {
-  if (std::isnan(normalized)) return;
-  const double value = std::clamp(normalized, 0.0, 1.0);
+  const std::optional<double> limited = IParam::LimitNormalized(normalized);
+  if (!limited) return;
+  const double value = *limited;
   if (id == kBypassParamId) {
     mBypassOn = value > 0.5;
   } else if (id == kPresetParamId) {

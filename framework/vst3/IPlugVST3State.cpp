@@ -46,7 +46,7 @@ bool ReadWholeStream(IBStream* stream, IDataChunk* into, int size) {
 
 tresult PLUGIN_API IPlugVST3::getState(IBStream* stream) {
   if (!stream) return kInvalidArgument;
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   IDataChunk state;
   if (!WriteState(&state)) return kResultFalse;
   const std::int32_t bypass = mBypassOn ? 1 : 0;
@@ -56,7 +56,7 @@ tresult PLUGIN_API IPlugVST3::getState(IBStream* stream) {
 
 tresult PLUGIN_API IPlugVST3::setState(IBStream* stream) {
   if (!stream) return kInvalidArgument;
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<IInstanceLock> lock(mLock);
   // The stream carries no size: a state of our own tells how many bytes belong to the plug-in.
   IDataChunk current;
   if (!WriteState(&current) || current.Size() == 0) return kResultFalse;

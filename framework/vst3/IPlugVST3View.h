@@ -1,5 +1,6 @@
 // The editor view a VST 3 host gets from createView("editor"): it opens and closes the plug-in's editor in
-// the host's window, reports the editor's size and passes size changes on to the plug-in.
+// the host's window, reports the editor's size and passes size changes on to the plug-in. The host calls all
+// of it on its user-interface thread.
 #pragma once
 
 #include "platform/vst3/CPluginView.h"

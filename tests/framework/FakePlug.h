@@ -13,6 +13,7 @@ class FakeEditor : public IEditorLink {
     int paramIdx;
     double value;
     bool normalized;
+    bool underLock;  // whether the pushing thread held the watched lock
   };
 
   explicit FakeEditor(bool* destroyed = nullptr) : mDestroyed(destroyed) {}
@@ -20,7 +21,7 @@ class FakeEditor : public IEditorLink {
     if (mDestroyed) *mDestroyed = true;
   }
   void PushParamValueToControls(int paramIdx, double value, bool normalized) override {
-    mPushes.push_back({paramIdx, value, normalized});
+    mPushes.push_back({paramIdx, value, normalized, mWatchedLock && mWatchedLock->HeldByThisThread()});
   }
   void PushValueToControl(int, double) override {}
   void RefreshAllControls() override {}
@@ -32,6 +33,7 @@ class FakeEditor : public IEditorLink {
 
   std::vector<Push> mPushes;
   int mSurfacesCreated = 0;
+  const IInstanceLock* mWatchedLock = nullptr;
 
  private:
   bool* mDestroyed;
@@ -73,7 +75,7 @@ class FakePlug : public IPlugBase {
     return mEmitSucceeds;
   }
 
-  std::recursive_mutex& Lock() { return mLock; }
+  IInstanceLock& Lock() { return mLock; }
   double** InputPtrs() { return mInputPtrs.data(); }
   double** OutputPtrs() { return mOutputPtrs.data(); }
   void AddLatencyLine() { InstallLatencyLine(); }

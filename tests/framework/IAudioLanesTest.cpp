@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 #include "framework/ILatencyLine.h"
@@ -24,6 +25,8 @@ class RecordingPlug : public FakePlug {
   std::vector<double*> mSeenOutputs;
   int mSeenFrames = -1;
   double mGain = 1.0;
+  // The test's thread plays the host's audio thread, which holds the instance mutex while it processes.
+  std::lock_guard<IInstanceLock> mProcessing{Lock()};
 };
 
 std::vector<double> Ramp(int frames, double start) {

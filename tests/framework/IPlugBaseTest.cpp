@@ -127,12 +127,14 @@ TEST_F(IPlugBaseTraffic, HostValueSetsShowsAndAnnouncesWithoutReportingBack) {
   auto* editor = new FakeEditor();
   plug.BindGraphics(editor);
   editor->mPushes.clear();
+  editor->mWatchedLock = &plug.Lock();
   plug.SetParameterFromHost(0, 0.75);
   EXPECT_DOUBLE_EQ(plug.GetParam(0)->mPlainValue, 7.5);
   ASSERT_EQ(editor->mPushes.size(), 1u);
   EXPECT_EQ(editor->mPushes[0].paramIdx, 0);
   EXPECT_EQ(editor->mPushes[0].value, 0.75);
   EXPECT_TRUE(editor->mPushes[0].normalized);
+  EXPECT_TRUE(editor->mPushes[0].underLock);
   EXPECT_EQ(plug.mChanges, (std::vector<FakePlug::Change>{{0, kSourceEdit}}));
   // The value came from the host: telling it again would echo its own automation back.
   EXPECT_TRUE(plug.mInformed.empty());

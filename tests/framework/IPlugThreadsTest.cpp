@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "tests/framework/FakePlug.h"
@@ -22,7 +23,7 @@ TEST(IPlugThreads, EditorAndHostValuesWaitForTheBlockInProgress) {
     std::thread other;
     {
       // The audio thread holds the instance mutex for the whole block.
-      std::lock_guard<std::recursive_mutex> block(plug.Lock());
+      std::lock_guard<IInstanceLock> block(plug.Lock());
       other = std::thread([&] {
         (plug.*entry.set)(0, 1.0);
         editDone = true;
@@ -60,6 +61,41 @@ TEST(IPlugThreads, ValuesMayBeReadWhileAnotherThreadWritesThem) {
   }
   writer.join();
   EXPECT_EQ(torn, 0);
+}
+
+TEST(IPlugThreads, TheInstanceLockKnowsWhichThreadHoldsIt) {
+  IInstanceLock lock;
+  EXPECT_FALSE(lock.HeldByThisThread());
+  {
+    std::lock_guard<IInstanceLock> outer(lock);
+    {
+      std::lock_guard<IInstanceLock> inner(lock);
+      EXPECT_TRUE(lock.HeldByThisThread());
+    }
+    EXPECT_TRUE(lock.HeldByThisThread());  // the outer hold is still there
+    bool seenElsewhere = true;
+    bool takenElsewhere = true;
+    std::thread([&] {
+      seenElsewhere = lock.HeldByThisThread();
+      takenElsewhere = lock.try_lock();
+    }).join();
+    EXPECT_FALSE(seenElsewhere);
+    EXPECT_FALSE(takenElsewhere);
+  }
+  EXPECT_FALSE(lock.HeldByThisThread());
+}
+
+TEST(IPlugThreads, ProcessingAndPluginPushesOutsideTheLockStopDebugBuilds) {
+  struct Pushing : FakePlug {
+    using FakePlug::FakePlug;
+    void Push() { PushValueToEditorControl(0, 0.5); }
+  } plug(1);
+  EXPECT_DEBUG_DEATH(plug.RunProcessDouble(0), "needs the instance mutex");
+  EXPECT_DEBUG_DEATH(plug.CopyThrough(0), "needs the instance mutex");
+  EXPECT_DEBUG_DEATH(plug.Push(), "needs the instance mutex");
+  std::lock_guard<IInstanceLock> processing(plug.Lock());
+  EXPECT_TRUE(plug.RunProcessDouble(0));
+  plug.Push();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 
 #include "tests/plugin/BlockRunner.h"
@@ -44,6 +45,7 @@ TEST(PluginAllocation, BlocksAndAutomationDoNotAllocate) {
     for (int i = 0; i < 4; ++i) {
       SetNormalized(*plugin, kTrackType, i / 13.0);
       SetNormalized(*plugin, kEffectAmount, i / 4.0);
+      std::lock_guard<IInstanceLock> processing(plugin->InstanceLock());
       plugin->ProcessBlockDouble(inputs, outputs, block);
     }
     gCounting = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 #include "plugin/VorlixBrindlemoss.h"
@@ -18,6 +19,8 @@ struct StereoSignal {
 inline StereoSignal RunBlocks(VorlixBrindlemoss& plugin, const StereoSignal& input, int blockSize) {
   StereoSignal output(input.Frames());
   StereoSignal in = input;
+  // As an adapter does, for the whole of every block.
+  std::lock_guard<IInstanceLock> processing(plugin.InstanceLock());
   for (size_t start = 0; start < input.Frames(); start += blockSize) {
     const int n = static_cast<int>(std::min<size_t>(blockSize, input.Frames() - start));
     double* inputs[2] = {in.left.data() + start, in.right.data() + start};

@@ -24,7 +24,7 @@ TEST(PluginConcurrency, EditsAndSetUpDuringProcessingAreSerialised) {
     double* inputs[2] = {block.left.data(), block.right.data()};
     double* outputs[2] = {out.left.data(), out.right.data()};
     for (int i = 0; i < 400; ++i) {
-      std::lock_guard<std::recursive_mutex> lock(plugin->InstanceLock());
+      std::lock_guard<IInstanceLock> lock(plugin->InstanceLock());
       plugin->ProcessBlockDouble(inputs, outputs, 256);
       ASSERT_TRUE(std::isfinite(out.left[255]));
     }
@@ -39,7 +39,7 @@ TEST(PluginConcurrency, EditsAndSetUpDuringProcessingAreSerialised) {
   });
   std::thread host([&] {
     for (int i = 0; !done; ++i) {
-      std::lock_guard<std::recursive_mutex> lock(plugin->InstanceLock());
+      std::lock_guard<IInstanceLock> lock(plugin->InstanceLock());
       plugin->StoreSampleRate(i % 2 ? 44100 : 48000);
       plugin->Reinitialize();
     }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <random>
 
 #include "tests/plugin/BlockRunner.h"
@@ -123,6 +124,7 @@ TEST(PluginProcessing, NullLanesReadAsSilenceAndAreNotWritten) {
   std::vector<double> left(64, 0.25), out(64, 9.0);
   double* inputs[2] = {left.data(), nullptr};
   double* outputs[2] = {nullptr, out.data()};
+  std::lock_guard<IInstanceLock> processing(plugin->InstanceLock());
   plugin->ProcessBlockDouble(inputs, outputs, 64);
   for (double sample : out) EXPECT_TRUE(std::isfinite(sample));
 }

@@ -26,7 +26,7 @@ class PluginFormatBase : public IPlugBase {
   bool EmitMidiMessage(IMidiEvent*) override { return false; }
 
   // The mutex a host's threads would serialise on.
-  std::recursive_mutex& InstanceLock() { return mLock; }
+  IInstanceLock& InstanceLock() { return mLock; }
 
   std::vector<std::pair<int, double>> mInformed;
 };

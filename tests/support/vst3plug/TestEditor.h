@@ -2,7 +2,7 @@
 // that window says so, as a native back end does when the host's window is unusable.
 #pragma once
 
-#include "tests/support/headless/IGraphicsHeadless.h"
+#include "framework/headless/IGraphicsHeadless.h"
 #include "tests/support/vst3plug/TestParentWindow.h"
 
 class TestEditor final : public IGraphicsHeadless {

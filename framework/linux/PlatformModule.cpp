@@ -3,6 +3,3 @@
 void* sModuleHandle = nullptr;
 
 void* PluginModuleHandle() { return sModuleHandle; }
-
-// Until the processor is asked, the filter kit takes its general path.
-void FillProcessorFeatureFlags() {}

@@ -13,6 +13,3 @@ void* PluginModuleHandle() {
     return nullptr;
   return module;
 }
-
-// Until the processor is asked, the filter kit takes its general path.
-void FillProcessorFeatureFlags() {}

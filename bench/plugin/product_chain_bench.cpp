@@ -3,12 +3,15 @@
 // one per compressor model, at Effect Amount 100 %; 512- and 64-frame blocks. Reports stereo frames per
 // second (items_per_second). The chain is run for a second first, so that the EQ has settled on its
 // targets and the timed blocks are the steady state; only those are instrumented under callgrind
-// (instructions_per_frame.sh).
+// (instructions_per_frame.sh). The same cases on the build whose filter kit takes its vector path report how far
+// its output lies from the product's (pico_difference, in units of 1e-12).
 
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,13 +28,14 @@ using namespace Steinberg::Vst;
 constexpr double kRate = 48000;
 constexpr double kPi = 3.141592653589793;
 
-vst3host::Vst3Module& Module() {
-  static std::unique_ptr<vst3host::Vst3Module> module = [] {
+vst3host::Vst3Module& Module(const char* bundle) {
+  static std::map<std::string, std::unique_ptr<vst3host::Vst3Module>> modules;
+  std::unique_ptr<vst3host::Vst3Module>& module = modules[bundle];
+  if (!module) {
     std::string error;
-    auto loaded = vst3host::Vst3Module::load(VB_PRODUCT_BUNDLE, error);
-    if (!loaded) std::abort();
-    return loaded;
-  }();
+    module = vst3host::Vst3Module::load(bundle, error);
+    if (!module) std::abort();
+  }
   return *module;
 }
 
@@ -56,47 +60,95 @@ std::vector<float> Input(size_t frames) {
   return samples;
 }
 
-void BM_ProductChain(benchmark::State& state, int trackType) {
+// One instance of a bundle's product chain at a track type, Effect Amount 100 %, fed one second of input round
+// and round in blocks of a fixed size.
+class Chain {
+ public:
+  Chain(const char* bundle, int trackType, int block)
+      : mBlock(block), mSource(Input(static_cast<size_t>(kRate) / block * block)) {
+    PClassInfo info{};
+    vst3host::Vst3Module& module = Module(bundle);
+    module.factory()->getClassInfo(0, &info);
+    mInstance = vst3host::PluginInstance::create(module.factory(), info.cid, "benchmark host", mError);
+    if (!mInstance || !mInstance->prepare(kRate, block, kSample32, 2, mError)) {
+      mInstance.reset();
+      return;
+    }
+    SetParameter(*mInstance, "Track Type", trackType);
+    SetParameter(*mInstance, "Effect Amount", 100);
+    for (std::vector<float>* buffer : {&mLeft, &mRight, &mOutLeft, &mOutRight}) buffer->resize(block);
+  }
+
+  bool Ready() const { return mInstance != nullptr; }
+  const std::string& Error() const { return mError; }
+  const std::vector<float>& OutLeft() const { return mOutLeft; }
+  const std::vector<float>& OutRight() const { return mOutRight; }
+  size_t SecondInFrames() const { return mSource.size(); }
+
+  bool ProcessNextBlock() {
+    std::copy(mSource.begin() + mPosition, mSource.begin() + mPosition + mBlock, mLeft.begin());
+    std::copy(mSource.begin() + mPosition, mSource.begin() + mPosition + mBlock, mRight.begin());
+    mPosition = (mPosition + mBlock) % mSource.size();
+    float* inputs[2] = {mLeft.data(), mRight.data()};
+    float* outputs[2] = {mOutLeft.data(), mOutRight.data()};
+    return mInstance->process(inputs, outputs, mBlock);
+  }
+
+ private:
+  int mBlock;
+  std::vector<float> mSource;
+  std::string mError;
+  std::unique_ptr<vst3host::PluginInstance> mInstance;
+  std::vector<float> mLeft, mRight, mOutLeft, mOutRight;
+  size_t mPosition = 0;
+};
+
+// The largest difference between the outputs of the product and of the build whose filter kit takes its vector
+// path, over two seconds, in units of 1e-12 (the benchmark library cannot print smaller prefixes); -1 when a chain
+// does not run.
+double LargestVectorPathDifference(int trackType, int block) {
+  Chain product(VB_PRODUCT_BUNDLE, trackType, block);
+  Chain vector(VB_VECTOR_PATH_BUNDLE, trackType, block);
+  if (!product.Ready() || !vector.Ready()) return -1;
+  double largest = 0;
+  for (size_t frames = 0; frames < 2 * product.SecondInFrames(); frames += block) {
+    if (!product.ProcessNextBlock() || !vector.ProcessNextBlock()) return -1;
+    for (int i = 0; i < block; ++i) {
+      largest = std::max<double>(largest, std::fabs(product.OutLeft()[i] - vector.OutLeft()[i]));
+      largest = std::max<double>(largest, std::fabs(product.OutRight()[i] - vector.OutRight()[i]));
+    }
+  }
+  return largest * 1e12;
+}
+
+void BM_ProductChain(benchmark::State& state, int trackType, const char* bundle) {
   const int block = static_cast<int>(state.range(0));
-  PClassInfo info{};
-  Module().factory()->getClassInfo(0, &info);
-  std::string error;
-  auto instance = vst3host::PluginInstance::create(Module().factory(), info.cid, "benchmark host", error);
-  if (!instance || !instance->prepare(kRate, block, kSample32, 2, error)) {
-    state.SkipWithError(error.c_str());
+  Chain chain(bundle, trackType, block);
+  if (!chain.Ready()) {
+    state.SkipWithError(chain.Error().c_str());
     return;
   }
-  SetParameter(*instance, "Track Type", trackType);
-  SetParameter(*instance, "Effect Amount", 100);
-
-  // One second of input, played round and round.
-  const std::vector<float> source = Input(static_cast<size_t>(kRate) / block * block);
-  std::vector<float> left(block), right(block), outLeft(block), outRight(block);
-  float* inputs[2] = {left.data(), right.data()};
-  float* outputs[2] = {outLeft.data(), outRight.data()};
-  size_t position = 0;
-  auto processNextBlock = [&] {
-    std::copy(source.begin() + position, source.begin() + position + block, left.begin());
-    std::copy(source.begin() + position, source.begin() + position + block, right.begin());
-    position = (position + block) % source.size();
-    return instance->process(inputs, outputs, block);
-  };
-  for (size_t warmUp = 0; warmUp < source.size(); warmUp += block) processNextBlock();
+  for (size_t warmUp = 0; warmUp < chain.SecondInFrames(); warmUp += block) chain.ProcessNextBlock();
   CALLGRIND_START_INSTRUMENTATION;
   for (auto _ : state) {
-    if (!processNextBlock()) {
+    if (!chain.ProcessNextBlock()) {
       state.SkipWithError("process failed");
       break;
     }
-    benchmark::DoNotOptimize(outLeft.data());
-    benchmark::DoNotOptimize(outRight.data());
+    benchmark::DoNotOptimize(chain.OutLeft().data());
+    benchmark::DoNotOptimize(chain.OutRight().data());
   }
   CALLGRIND_STOP_INSTRUMENTATION;
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * block);
+  if (bundle == std::string(VB_VECTOR_PATH_BUNDLE))
+    state.counters["pico_difference"] = LargestVectorPathDifference(trackType, block);
 }
 
-BENCHMARK_CAPTURE(BM_ProductChain, Vocals_FET, 12)->Arg(512)->Arg(64);
-BENCHMARK_CAPTURE(BM_ProductChain, Guitar_Opto, 7)->Arg(512)->Arg(64);
-BENCHMARK_CAPTURE(BM_ProductChain, GenericInstrument_VCA, 13)->Arg(512)->Arg(64);
+BENCHMARK_CAPTURE(BM_ProductChain, Vocals_FET, 12, VB_PRODUCT_BUNDLE)->Arg(512)->Arg(64);
+BENCHMARK_CAPTURE(BM_ProductChain, Guitar_Opto, 7, VB_PRODUCT_BUNDLE)->Arg(512)->Arg(64);
+BENCHMARK_CAPTURE(BM_ProductChain, GenericInstrument_VCA, 13, VB_PRODUCT_BUNDLE)->Arg(512)->Arg(64);
+BENCHMARK_CAPTURE(BM_ProductChain, Vocals_FET_vector_path, 12, VB_VECTOR_PATH_BUNDLE)->Arg(512)->Arg(64);
+BENCHMARK_CAPTURE(BM_ProductChain, Guitar_Opto_vector_path, 7, VB_VECTOR_PATH_BUNDLE)->Arg(512)->Arg(64);
+BENCHMARK_CAPTURE(BM_ProductChain, GenericInstrument_VCA_vector_path, 13, VB_VECTOR_PATH_BUNDLE)->Arg(512)->Arg(64);
 
 }  // namespace

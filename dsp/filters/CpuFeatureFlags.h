@@ -1,6 +1,10 @@
 #pragma once
 
-// Processor features found at library load. Only the Windows deliverables probe the processor; everywhere
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// Processor features found at library load. Only the Windows deliverables fill it from the processor; everywhere
 // else the record stays all false, and the filter kit then takes its general processing path.
 struct CpuFeatureFlags {
   bool mHasMMX = false;
@@ -13,6 +17,13 @@ struct CpuFeatureFlags {
 
   // The one process-wide record. It is written once before any processing and only read afterwards.
   static CpuFeatureFlags& Shared();
+
+  // The processor-identification instruction: EAX, EBX, ECX, EDX for a leaf (sub-leaf 0).
+  using CpuidLeaf = std::array<uint32_t, 4>;
+  using Cpuid = std::function<CpuidLeaf(uint32_t leaf)>;
+
+  // The flags a processor reports through cpuid: leaf 1 is asked only when leaf 0 says the processor has it.
+  static CpuFeatureFlags FromCpuid(const Cpuid& cpuid);
 };
 
 // Replaces the process-wide record for the life of the object and puts the old one back afterwards, so a

@@ -1,10 +1,27 @@
 #include "framework/vst3/IPlugVST3View.h"
 
+<<<<<<< HEAD
+=======
+#include "framework/IPlatform.h"
+#include "framework/graphics/IGraphics.h"
+>>>>>>> platform
 #include "framework/vst3/IPlugVST3.h"
 
 #include <cstring>
 
 using namespace Steinberg;
+
+namespace {
+
+// The platform's entry for a window type the host names, compared exactly; null for a type it does not accept.
+const IPlatformViewType* FindViewType(FIDString type) {
+  if (!type) return nullptr;
+  for (const IPlatformViewType& viewType : PlatformViewTypes())
+    if (std::strcmp(type, viewType.mName) == 0) return &viewType;
+  return nullptr;
+}
+
+}  // namespace
 
 IPlugVST3View::IPlugVST3View(IPlugVST3* owner) : mOwner(owner) {
   if (mOwner) mOwner->addRef();
@@ -17,15 +34,24 @@ IPlugVST3View::~IPlugVST3View() {
 }
 
 tresult PLUGIN_API IPlugVST3View::isPlatformTypeSupported(FIDString type) {
+<<<<<<< HEAD
   if (!mOwner || !mOwner->GetEditor() || !type) return kResultFalse;
   return std::strcmp(type, PlatformType()) == 0 ? kResultTrue : kResultFalse;
+=======
+  if (!mOwner || !mOwner->Editor()) return kResultFalse;
+  return FindViewType(type) ? kResultTrue : kResultFalse;
+>>>>>>> platform
 }
 
 tresult PLUGIN_API IPlugVST3View::attached(void* parent, FIDString type) {
   if (isPlatformTypeSupported(type) != kResultTrue) return kResultFalse;
   if (!parent) return kInvalidArgument;
   if (isAttached() || mOwner->HasAttachedViewOtherThan(this)) return kResultFalse;
+<<<<<<< HEAD
   if (!mOwner->GetEditor()->OpenEditorView(parent)) return kResultFalse;
+=======
+  if (!FindViewType(type)->mAttach(mOwner->Editor(), parent)) return kResultFalse;
+>>>>>>> platform
   CPluginView::attached(parent, type);
   mOwner->EditorOpened();
   return kResultOk;

@@ -13,13 +13,11 @@ class IPlugVST3View final : public Steinberg::CPluginView {
   explicit IPlugVST3View(IPlugVST3* owner);
   ~IPlugVST3View() override;
 
-  // The one window type of this platform ("NSView" on macOS, "HWND" on Windows, "X11EmbedWindowID" on Linux).
-  static const char* PlatformType();
-
+  // Answers true for the window types the platform accepts (PlatformViewTypes) when the plug-in has an editor.
   Steinberg::tresult PLUGIN_API isPlatformTypeSupported(Steinberg::FIDString type) override;
-  // Opens the editor in parent. Refused, without the plug-in hearing of an open editor, when there is no
-  // editor, the type is not this platform's, the parent is null, another view of the plug-in is attached
-  // already, or the editor cannot open.
+  // Opens the editor in parent through the platform's attach step for the type. Refused, without the plug-in
+  // hearing of an open editor, when there is no editor, the platform does not accept the type, the parent is
+  // null, another view of the plug-in is attached already, or the editor cannot open.
   Steinberg::tresult PLUGIN_API attached(void* parent, Steinberg::FIDString type) override;
   Steinberg::tresult PLUGIN_API removed() override;
   Steinberg::tresult PLUGIN_API getSize(Steinberg::ViewRect* size) override;

@@ -1,13 +1,7 @@
-// What the module's entry points do for this product, and the module handle they record.
+// What the module's entry points do for this product. The module handle they record is the platform's
+// (framework/IPlatform.h).
 #pragma once
 
-// Set by InitModule from what the platform recorded at load; the Windows editor takes its window class,
-// images and folder from it.
-extern void* sModuleHandle;
-
-// sModuleHandle, or, when a host skipped the optional entry call, the handle recorded when the library was
-// attached to the process.
-void* PluginModuleHandle();
-
+// The host's loading thread, on the first entry and the matching last exit; each answers true on success.
 bool InitModule();
 bool DeinitModule();

@@ -6,9 +6,9 @@
 
 #include "framework/graphics/IControl.h"
 #include "framework/graphics/IGraphics.h"
+#include "framework/headless/IGraphicsHeadless.h"
 #include "platform/raster/RasterBitmap.h"
 #include "tests/support/headless/FilmstripControl.h"
-#include "tests/support/headless/IGraphicsHeadless.h"
 #include "tests/support/headless/SyntheticImages.h"
 
 // Pixel for pixel equality of two bitmaps of the same size.

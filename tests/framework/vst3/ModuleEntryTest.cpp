@@ -1,5 +1,6 @@
 // The module's entry and exit: counted, with the one-time work on the first entry, and the module handle
 // recorded for the editor.
+#include "framework/IPlatform.h"
 #include "framework/vst3/ModuleHooks.h"
 #include "platform/vst3/ModuleEntry.h"
 

@@ -2,11 +2,11 @@
 // menu, editor resize requests and latency changes, and the transport read-outs; and the general adapter's
 // parameter groups and MIDI, on a plug-in of the test's own.
 #include "framework/vst3/IPlugVST3.h"
-#include "framework/vst3/IPlugVST3View.h"
 #include "platform/vst3/IContextMenu.h"
 #include "platform/vst3/IPlugView.h"
 #include "platform/vst3/TextConversion.h"
 #include "tests/support/vst3plug/ChannelStripTestPlug.h"
+#include "tests/support/vst3plug/TestViewType.h"
 #include "tools/vst3host/ComponentHandler.h"
 #include "tools/vst3host/EventList.h"
 #include "tools/vst3host/HostApplication.h"
@@ -117,7 +117,7 @@ TEST_F(PlugVst3PlugSideTest, ContextMenuNeedsAViewAndTheHostsMenuInterface) {
 TEST_F(PlugVst3PlugSideTest, EditorResizeIsHeardOnceWhenThePlugInAskedForIt) {
   IPtr<IPlugView> view = IPtr<IPlugView>::adopt(plug->createView("editor"));
   TestParentWindow window;
-  ASSERT_EQ(view->attached(&window, IPlugVST3View::PlatformType()), kResultOk);
+  ASSERT_EQ(view->attached(&window, kTestViewType), kResultOk);
   plug->RequestEditorSize(500, 300);  // no frame yet
   IPtr<ResizingFrame> frame = IPtr<ResizingFrame>::adopt(new ResizingFrame());
   view->setFrame(frame.get());
@@ -309,9 +309,9 @@ TEST(PlugVst3GroupsAndMidiTest, WithoutAnEditorStateWorksAndViewsRefuse) {
 
   IPtr<IPlugView> view = IPtr<IPlugView>::adopt(plug->createView("editor"));
   ASSERT_TRUE(view);
-  EXPECT_EQ(view->isPlatformTypeSupported(IPlugVST3View::PlatformType()), kResultFalse);
+  EXPECT_EQ(view->isPlatformTypeSupported(kTestViewType), kResultFalse);
   TestParentWindow window;
-  EXPECT_NE(view->attached(&window, IPlugVST3View::PlatformType()), kResultOk);
+  EXPECT_NE(view->attached(&window, kTestViewType), kResultOk);
   ViewRect size{};
   EXPECT_NE(view->getSize(&size), kResultOk);
   EXPECT_EQ(view->removed(), kResultOk);

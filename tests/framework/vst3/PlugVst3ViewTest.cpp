@@ -1,22 +1,18 @@
-// The test plug-in's editor view as a host drives it: creation by name, the platform's window type, opening
-// into a parent window, one attached view at a time, size, and the view keeping its plug-in alive.
+// The test plug-in's editor view as a host drives it: creation by name, the window types the platform accepts
+// (the test plug-in's stand-in list), opening into a parent window, one attached view at a time, size, and the
+// view keeping its plug-in alive.
 #include "tests/framework/vst3/TestPlugHost.h"
 
 #include "platform/vst3/IPlugView.h"
 #include "tests/support/vst3plug/TestParentWindow.h"
+#include "tests/support/vst3plug/TestViewType.h"
 
 namespace {
 
 using namespace Steinberg;
 using namespace vst3test;
 
-#if defined(__APPLE__)
-constexpr const char* kOwnType = kPlatformTypeNSView;
-#elif defined(_WIN32)
-constexpr const char* kOwnType = kPlatformTypeHWND;
-#else
-constexpr const char* kOwnType = kPlatformTypeX11EmbedWindowID;
-#endif
+constexpr const char* kOwnType = kTestViewType;
 
 class PlugVst3ViewTest : public InstanceTest {
  protected:
@@ -29,13 +25,12 @@ TEST_F(PlugVst3ViewTest, OnlyTheEditorNameMakesAView) {
     EXPECT_EQ(instance->controller()->createView(name), nullptr) << (name ? name : "null");
 }
 
-TEST_F(PlugVst3ViewTest, OnlyThisPlatformsWindowTypeIsSupported) {
+TEST_F(PlugVst3ViewTest, OnlyTheAcceptedWindowTypeIsSupported) {
   IPtr<IPlugView> view = NewView();
   ASSERT_TRUE(view);
   EXPECT_EQ(view->isPlatformTypeSupported(kOwnType), kResultTrue);
   for (const char* type : {kPlatformTypeHIView, kPlatformTypeNSView, kPlatformTypeHWND, kPlatformTypeX11EmbedWindowID,
-                           "HWND2", "", static_cast<const char*>(nullptr)}) {
-    if (type && std::string(type) == kOwnType) continue;
+                           "TestParentWindow2", "TestParent", "", static_cast<const char*>(nullptr)}) {
     EXPECT_EQ(view->isPlatformTypeSupported(type), kResultFalse) << (type ? type : "null");
     TestParentWindow window;
     EXPECT_NE(view->attached(&window, type), kResultOk) << (type ? type : "null");

@@ -9,7 +9,7 @@
 
 class RasterMemBitmap;
 
-// An editor back end without a window system, for tests. It is not one of the product's back ends:
+// An editor back end without a window system: the Linux platform's editor, and what the tests drive:
 // its "view" is a flag, its timer is Tick(), its screen is a bitmap of its own that PresentToScreen
 // copies the surface into, its images are PNG files in a folder, and its dialogs answer from scripts.
 class IGraphicsHeadless : public IGraphics {

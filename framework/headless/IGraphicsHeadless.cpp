@@ -1,4 +1,4 @@
-#include "tests/support/headless/IGraphicsHeadless.h"
+#include "framework/headless/IGraphicsHeadless.h"
 
 #include <utility>
 

@@ -1,0 +1,5 @@
+#include "framework/IPlatform.h"
+
+void* sModuleHandle = nullptr;
+
+void* PluginModuleHandle() { return sModuleHandle; }

@@ -1,0 +1,14 @@
+#include "framework/IPlatform.h"
+#include "framework/graphics/IGraphics.h"
+
+namespace {
+
+// The host's window handle becomes the parent of the editor's window.
+bool OpenInHostWindow(IGraphics* editor, void* parent) { return editor->OpenEditorView(parent) != nullptr; }
+
+}  // namespace
+
+const std::vector<IPlatformViewType>& PlatformViewTypes() {
+  static const std::vector<IPlatformViewType> types{{"HWND", OpenInHostWindow}};
+  return types;
+}

@@ -1,0 +1,14 @@
+#include "framework/IPlatform.h"
+#include "framework/graphics/IGraphics.h"
+#include "tests/support/vst3plug/TestViewType.h"
+
+namespace {
+
+bool OpenInTestWindow(IGraphics* editor, void* parent) { return editor->OpenEditorView(parent) != nullptr; }
+
+}  // namespace
+
+const std::vector<IPlatformViewType>& PlatformViewTypes() {
+  static const std::vector<IPlatformViewType> types{{kTestViewType, OpenInTestWindow}};
+  return types;
+}

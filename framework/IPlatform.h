@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class IEditorLink;
 class IGraphics;
 class IPlugBase;
 
@@ -30,7 +31,7 @@ void FillProcessorFeatureFlags();
 struct IPlatformViewType {
   const char* mName;
   // Opens editor inside parent; true when the editor is open. Host's user-interface thread.
-  bool (*mAttach)(IGraphics* editor, void* parent);
+  bool (*mAttach)(IEditorLink* editor, void* parent);
 };
 
 // The window types this platform's editor view accepts. Empty where the platform offers no editor view: hosts

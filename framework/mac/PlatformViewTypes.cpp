@@ -3,12 +3,13 @@
 
 namespace {
 
-bool OpenInHostView(IGraphics* editor, void* parent) { return editor->OpenEditorView(parent) != nullptr; }
+bool OpenInHostView(IEditorLink* editor, void* parent) { return editor->OpenEditorView(parent) != nullptr; }
 
 // A Carbon control: only a back end that can embed into one opens; the others refuse rather than report an
 // editor that is not there.
-bool OpenInHostControl(IGraphics* editor, void* parent) {
-  return editor->OpenEditorViewInControl(parent, nullptr) != nullptr;
+bool OpenInHostControl(IEditorLink* editor, void* parent) {
+  // The platform's editors are the ones CreatePlatformGraphics makes.
+  return static_cast<IGraphics*>(editor)->OpenEditorViewInControl(parent, nullptr) != nullptr;
 }
 
 }  // namespace

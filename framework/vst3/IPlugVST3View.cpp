@@ -1,10 +1,6 @@
 #include "framework/vst3/IPlugVST3View.h"
 
-<<<<<<< HEAD
-=======
 #include "framework/IPlatform.h"
-#include "framework/graphics/IGraphics.h"
->>>>>>> platform
 #include "framework/vst3/IPlugVST3.h"
 
 #include <cstring>
@@ -34,24 +30,15 @@ IPlugVST3View::~IPlugVST3View() {
 }
 
 tresult PLUGIN_API IPlugVST3View::isPlatformTypeSupported(FIDString type) {
-<<<<<<< HEAD
-  if (!mOwner || !mOwner->GetEditor() || !type) return kResultFalse;
-  return std::strcmp(type, PlatformType()) == 0 ? kResultTrue : kResultFalse;
-=======
-  if (!mOwner || !mOwner->Editor()) return kResultFalse;
+  if (!mOwner || !mOwner->GetEditor()) return kResultFalse;
   return FindViewType(type) ? kResultTrue : kResultFalse;
->>>>>>> platform
 }
 
 tresult PLUGIN_API IPlugVST3View::attached(void* parent, FIDString type) {
   if (isPlatformTypeSupported(type) != kResultTrue) return kResultFalse;
   if (!parent) return kInvalidArgument;
   if (isAttached() || mOwner->HasAttachedViewOtherThan(this)) return kResultFalse;
-<<<<<<< HEAD
-  if (!mOwner->GetEditor()->OpenEditorView(parent)) return kResultFalse;
-=======
-  if (!FindViewType(type)->mAttach(mOwner->Editor(), parent)) return kResultFalse;
->>>>>>> platform
+  if (!FindViewType(type)->mAttach(mOwner->GetEditor(), parent)) return kResultFalse;
   CPluginView::attached(parent, type);
   mOwner->EditorOpened();
   return kResultOk;

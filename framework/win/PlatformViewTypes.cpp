@@ -1,10 +1,10 @@
 #include "framework/IPlatform.h"
-#include "framework/graphics/IGraphics.h"
+#include "framework/IEditorLink.h"
 
 namespace {
 
 // The host's window handle becomes the parent of the editor's window.
-bool OpenInHostWindow(IGraphics* editor, void* parent) { return editor->OpenEditorView(parent) != nullptr; }
+bool OpenInHostWindow(IEditorLink* editor, void* parent) { return editor->OpenEditorView(parent) != nullptr; }
 
 }  // namespace
 

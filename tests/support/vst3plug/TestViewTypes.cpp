@@ -1,10 +1,10 @@
 #include "framework/IPlatform.h"
-#include "framework/graphics/IGraphics.h"
+#include "framework/IEditorLink.h"
 #include "tests/support/vst3plug/TestViewType.h"
 
 namespace {
 
-bool OpenInTestWindow(IGraphics* editor, void* parent) { return editor->OpenEditorView(parent) != nullptr; }
+bool OpenInTestWindow(IEditorLink* editor, void* parent) { return editor->OpenEditorView(parent) != nullptr; }
 
 }  // namespace
 

@@ -33,10 +33,6 @@ void VCACompressor::UpdateCoefficients(double rate) {
   mRmsCoef = RmsCoefficient(rate);
 }
 
-void VCACompressor::ProcessBlock(double* interleaved, int n) {
-  RunBlock(interleaved, n, [this](double* buffer, int frames) { CompressBlock(buffer, frames); });
-}
-
 void VCACompressor::ResetHistory() {
   ResetFrameHistory();
   mEnvelope = 0;

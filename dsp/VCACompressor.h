@@ -11,7 +11,6 @@ class VCACompressor final : public CompressorFrame {
   // Works with the rate truncated to a whole number of hertz.
   void PrepareForRate(double rate) override;
   void SetOversampling(bool on) override;
-  void ProcessBlock(double* interleaved, int n) override;
   void CompressBlock(double* interleaved, int n) override;
   void ResetHistory() override;
   bool HistoryIsFinite() const override;

@@ -34,10 +34,6 @@ void VintageFETCompressor::UpdateCoefficients(double rate) {
   mReleaseCoef = TimeConstantCoefficient(mReleaseMs, rate);
 }
 
-void VintageFETCompressor::ProcessBlock(double* interleaved, int n) {
-  RunBlock(interleaved, n, [this](double* buffer, int frames) { CompressBlock(buffer, frames); });
-}
-
 void VintageFETCompressor::ResetHistory() {
   ResetFrameHistory();
   mEnvelope = 0;

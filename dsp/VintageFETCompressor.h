@@ -9,7 +9,6 @@ class VintageFETCompressor final : public CompressorFrame {
 
   void PrepareForRate(double rate) override;
   void SetOversampling(bool on) override;
-  void ProcessBlock(double* interleaved, int n) override;
   void CompressBlock(double* interleaved, int n) override;
   void ResetHistory() override;
   bool HistoryIsFinite() const override;

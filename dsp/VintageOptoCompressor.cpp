@@ -36,10 +36,6 @@ void VintageOptoCompressor::UpdateCoefficients(double rate) {
   mSideChain.DesignHighShelfFast(1000 / rate, 6, 0.5);
 }
 
-void VintageOptoCompressor::ProcessBlock(double* interleaved, int n) {
-  RunBlock(interleaved, n, [this](double* buffer, int frames) { CompressBlock(buffer, frames); });
-}
-
 void VintageOptoCompressor::ResetHistory() {
   ResetFrameHistory();
   mEnvelope = 0;

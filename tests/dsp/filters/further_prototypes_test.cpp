@@ -193,6 +193,34 @@ TEST(ButterLowShelf, DcGainIsTheShelfGainAndInfinityIsUnity) {
   EXPECT_NEAR(first.mPoles.mPoints[0].imag(), 0.0, 1e-15);
 }
 
+// |H(jw)| of an analog layout, its gain fixed at infinity (every shelf has as many zeros as poles).
+double AnalogGainDb(const Dsp::Layout& layout, double w) {
+  const Complex s(0.0, w);
+  Complex h(layout.mNormalGain, 0.0);
+  for (int i = 0; i < layout.mPoles.mCount; ++i) h *= (s - layout.mZeros.mPoints[i]) / (s - layout.mPoles.mPoints[i]);
+  return 20.0 * std::log10(std::abs(h));
+}
+
+// Over the shelf band (up to 1 radian per second) the gain ripples between g and g - r toward 0 dB.
+TEST(ChebyILowShelf, TheShelfRipplesByTheGivenDepth) {
+  for (int order = 2; order <= 5; ++order) {
+    for (double gainDb : {-9.0, 9.0}) {
+      Dsp::DesignSpec params = Spec(order);
+      params.mDesignGainDb = gainDb;
+      params.mDesignRippleDb = 1.0;
+      Analog<Dsp::ChebyILowShelf> analog;
+      ASSERT_TRUE(analog.DesignAnalog(params));
+      const double edge = gainDb - std::copysign(1.0, gainDb);
+      for (int i = 0; i <= 100; ++i) {
+        const double db = AnalogGainDb(analog, i / 100.0);
+        EXPECT_GE(db, std::min(gainDb, edge) - 1e-9) << order << " " << gainDb;
+        EXPECT_LE(db, std::max(gainDb, edge) + 1e-9) << order << " " << gainDb;
+      }
+      EXPECT_NEAR(AnalogGainDb(analog, 1e6), 0.0, 1e-6);
+    }
+  }
+}
+
 // Each prototype through each transform: finite coefficients, poles inside the unit circle and the
 // gain the layout asks for at its normal frequency.
 struct TransformCase {

@@ -106,7 +106,7 @@ bool IPlugBase::AppendProgramRecord(IDataChunk* file, const char* name, const st
 
 bool IPlugBase::BuildProgramFile(IDataChunk* file) {
   if (!file) return false;
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<decltype(mLock)> lock(mLock);
   file->Clear();
   const IPresetSlot* current = GetPreset(mPresetIndex);
   const char* name = current ? current->mPresetName : "";
@@ -124,7 +124,7 @@ bool IPlugBase::BuildProgramFile(IDataChunk* file) {
 
 bool IPlugBase::BuildBankFile(IDataChunk* file) {
   if (!file) return false;
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<decltype(mLock)> lock(mLock);
   file->Clear();
   IDataChunk state;
   if (mUsesChunks &&
@@ -184,7 +184,7 @@ void IPlugBase::KeepLoadedProgram(const char* name) {
 }
 
 bool IPlugBase::LoadProgramBytes(const IDataChunk& file) {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<decltype(mLock)> lock(mLock);
   IBigEndianReader in(file, 0);
   const ProgramHeader header = ReadProgramHeader(&in);
   if (!in.Ok() || header.mMagic != kFileMagic || header.mVersion != kProgramVersion ||
@@ -254,7 +254,7 @@ bool IPlugBase::LoadParameterBank(const IDataChunk& file, int programs, int curr
 }
 
 bool IPlugBase::LoadBankBytes(const IDataChunk& file) {
-  std::lock_guard<std::recursive_mutex> lock(mLock);
+  std::lock_guard<decltype(mLock)> lock(mLock);
   IBigEndianReader in(file, 0);
   const std::uint32_t magic = in.Word();
   in.Word();  // byte size

@@ -40,7 +40,7 @@ bool IPlugBase::WritePresetSource(const char* path, const char* const* paramName
   if (!paramNames) return false;
   std::string text;
   {
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+    std::lock_guard<decltype(mLock)> lock(mLock);
     text = "  MakePresetFromNamedParams(\"name\", " + std::to_string(NParams());
     for (int i = 0; i < NParams(); ++i) {
       if (!paramNames[i]) return false;
@@ -54,7 +54,7 @@ bool IPlugBase::WritePresetSource(const char* path, const char* const* paramName
 bool IPlugBase::WriteCurrentPresetBlob(const char* path) {
   std::string text;
   {
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+    std::lock_guard<decltype(mLock)> lock(mLock);
     const IPresetSlot* current = GetPreset(mPresetIndex);
     if (!current) return false;
     text = BlobLine("name", current->mData);
@@ -65,7 +65,7 @@ bool IPlugBase::WriteCurrentPresetBlob(const char* path) {
 bool IPlugBase::WriteAllPresetBlobs(const char* path) {
   std::string text;
   {
-    std::lock_guard<std::recursive_mutex> lock(mLock);
+    std::lock_guard<decltype(mLock)> lock(mLock);
     // Names may come from files: escaped, they cannot end the literal or the line.
     for (const IPresetSlot& preset : mPresetList)
       text += BlobLine(EscapeForCppString(preset.mPresetName).c_str(), preset.mData);

@@ -167,6 +167,15 @@ TEST_F(PresetFiles, ParameterFormsRoundTrip) {
   }
 }
 
+// With no preset to keep the values in, the loaded values still reach the plug-in's derived settings.
+TEST_F(PresetFiles, WithoutAPresetALoadedProgramIsStillAnnounced) {
+  TestPlug plug(false, 0);
+  ASSERT_TRUE(plug.LoadProgramBytes(Chunk(FromFixture(fx::kParamProgram))));
+  EXPECT_EQ(plug.Values(), kWarm);
+  EXPECT_EQ(plug.mChanges.size(), 6u);
+  EXPECT_EQ(plug.mProgramChanges, 1);
+}
+
 struct Refusal {
   const char* mName;
   bool mUsesChunks;

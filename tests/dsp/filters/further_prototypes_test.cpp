@@ -337,6 +337,44 @@ TEST(FurtherPrototypes, SettingsThatGiveInfiniteOrNaNPointsAreRefused) {
                                  {"order 0", 0, 0, 1.0, 0, 0.5}});
 }
 
+// Over extreme settings every design is either refused or gives finite points (or the zero at
+// infinity) with its poles in the left half plane.
+template <class Kind>
+void ExpectRefusedOrSound(const char* name) {
+  const double settings[] = {-1e3, -100.0, -1.0, -1e-9, 0.0, 1e-12, 0.1, 3.0, 100.0, 1e3, 1e300};
+  for (int order = 1; order <= kCapacity; ++order) {
+    for (double a : settings) {
+      for (double b : settings) {
+        Dsp::DesignSpec params = Spec(order);
+        params.mDesignGainDb = a;
+        params.mDesignStopDb = a;
+        params.mDesignRippleDb = b;
+        params.mDesignRolloff = a;
+        Analog<Kind> analog;
+        if (!analog.DesignAnalog(params)) continue;
+        for (int i = 0; i < order; ++i) {
+          const Complex& p = analog.mPoles.mPoints[i];
+          const Complex& z = analog.mZeros.mPoints[i];
+          EXPECT_TRUE(std::isfinite(p.real()) && std::isfinite(p.imag()) && p.real() <= 0.0)
+              << name << " order " << order << " settings " << a << ", " << b << " pole " << p;
+          EXPECT_TRUE(Dsp::IsInfinitePoint(z) || (std::isfinite(z.real()) && std::isfinite(z.imag())))
+              << name << " order " << order << " settings " << a << ", " << b << " zero " << z;
+        }
+        EXPECT_TRUE(std::isfinite(analog.mNormalGain)) << name;
+      }
+    }
+  }
+}
+
+TEST(FurtherPrototypes, ExtremeSettingsAreRefusedOrGiveFinitePoints) {
+  ExpectRefusedOrSound<Dsp::ChebyI>("Chebyshev I");
+  ExpectRefusedOrSound<Dsp::ChebyII>("Chebyshev II");
+  ExpectRefusedOrSound<Dsp::ButterLowShelf>("Butterworth shelf");
+  ExpectRefusedOrSound<Dsp::ChebyILowShelf>("Chebyshev I shelf");
+  ExpectRefusedOrSound<Dsp::ChebyIILowShelf>("Chebyshev II shelf");
+  ExpectRefusedOrSound<Dsp::Elliptic>("elliptic");
+}
+
 TEST(FurtherPrototypes, EllipticRealPoleOfATinyRippleIsRefusedOrFinite) {
   // Ripples so small that a0 / 10 - 1 rounds to 0 or below: the real pole must not become NaN.
   for (int order : {1, 3, 5, 7}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -190,6 +191,41 @@ class IPlugBase {
   // returned and the presets and parameter values are put back as they were.
   int UnserializePresets(const IDataChunk* chunk, int startPos);
 
+  // ---- Program and bank files (the big-endian "CcnK" layout of VST 2 hosts) ----
+  // Called on the editor's (user interface) thread, never on the audio thread; each takes mLock for
+  // its whole run. Paths are UTF-8. A file is outside input: a loader checks the whole file before it
+  // changes anything, and a refused file (wrong plug-in, parameter count or form, short or corrupt
+  // data, more programs than presets, larger than kMaxPresetFileBytes) gives false with parameters
+  // and presets as they were. Floats from a file are limited to 0..1 (NaN gives the default).
+  static constexpr int kMaxPresetFileBytes = 16 << 20;
+  // The 8-byte chunk-state header ("tffp", format 0x00010000, native byte order).
+  static bool WriteChunkHeader(IDataChunk* chunk);
+  // When the 4 bytes at *pos are "tffp": the word after them, with *pos moved past the header (or -1
+  // and 0 when the header is cut short). Otherwise 0 with *pos unchanged.
+  static int ReadChunkHeader(const IDataChunk* chunk, int* pos);
+  // The current preset as a program file, all presets as a bank file: the chunk form when the plug-in
+  // uses chunks, else the parameter form.
+  bool BuildProgramFile(IDataChunk* file);
+  bool BuildBankFile(IDataChunk* file);
+  bool SaveProgramFile(const char* path);
+  bool SaveBankFile(const char* path);
+  // The loaders for file bytes already in memory, and for files.
+  bool LoadProgramBytes(const IDataChunk& file);
+  bool LoadBankBytes(const IDataChunk& file);
+  bool LoadProgramFile(const char* path);
+  bool LoadBankFile(const char* path);
+
+  // ---- Preset source dumps: lines of C++ that rebuild presets (editor thread; take mLock) ----
+  // One MakePresetFromNamedParams call for the current values, named "name" for the developer to
+  // replace; paramNames holds one name per parameter. False (nothing written) for a missing name or
+  // file.
+  bool WritePresetSource(const char* path, const char* const* paramNames);
+  // MakePresetFromBlob calls with the base64 state of the current preset (named "name") or of every
+  // preset (with its name). False (nothing written) when there is no current preset or the file
+  // cannot be written.
+  bool WriteCurrentPresetBlob(const char* path);
+  bool WriteAllPresetBlobs(const char* path);
+
  protected:
   // For the adapters' constructors: the bypass delay line, when the plug-in has input lanes.
   void InstallLatencyLine();
@@ -240,4 +276,15 @@ class IPlugBase {
   void WriteBackFloat(int frames, bool adding);
   bool StoreCurrentState(IPresetSlot* preset);
   IPresetSlot* TakeFreePreset(const char* name);
+  bool AppendProgramHeader(IDataChunk* file, int byteSize, std::uint32_t form, const char* name) const;
+  bool AppendProgramRecord(IDataChunk* file, const char* name, const std::vector<float>& normalized) const;
+  // Puts the parameter state back when a failed state read changed it.
+  void PutBackStateIfChanged(const IDataChunk& before);
+  bool LoadParameterBank(const IDataChunk& file, int programs, int current);
+  // After a load: the current preset takes the loaded values (and the name, when there is one), is
+  // applied and announced to the host.
+  void KeepLoadedProgram(const char* name);
+  // Applies preset idx; when it cannot be applied, the live values are still announced, so that the
+  // plug-in's derived settings follow them.
+  void ApplyPresetOrAnnounce(int idx);
 };

@@ -18,6 +18,8 @@ void NextUserPresetName(const std::vector<IPresetSlot>& presets, char* out, std:
 }
 
 namespace {
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
 int Base64Digit(char c) {
   if (c >= 'A' && c <= 'Z') return c - 'A';
   if (c >= 'a' && c <= 'z') return c - 'a' + 26;
@@ -46,4 +48,17 @@ void DecodeBase64(const char* text, std::uint8_t* out, int size) {
       bits &= (1u << pending) - 1u;
     }
   }
+}
+
+std::string EncodeBase64(const std::uint8_t* data, int size) {
+  std::string text;
+  for (int i = 0; data && i < size; i += 3) {
+    const int count = size - i < 3 ? size - i : 3;
+    std::uint32_t group = static_cast<std::uint32_t>(data[i]) << 16;
+    if (count > 1) group |= static_cast<std::uint32_t>(data[i + 1]) << 8;
+    if (count > 2) group |= data[i + 2];
+    for (int digit = 0; digit < 4; ++digit)
+      text += digit <= count ? kBase64Alphabet[(group >> (18 - 6 * digit)) & 0x3F] : '=';
+  }
+  return text;
 }

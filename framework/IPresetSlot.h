@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "framework/IDataChunk.h"
@@ -24,3 +25,6 @@ void NextUserPresetName(const std::vector<IPresetSlot>& presets, char* out, std:
 // Decodes base64 text (standard alphabet) into out: size bytes, zeroed first. The first character
 // outside the alphabet ("=" or the end of the text) ends decoding; bytes not produced stay 0.
 void DecodeBase64(const char* text, std::uint8_t* out, int size);
+
+// Encodes bytes as base64 text (standard alphabet, "=" padding).
+std::string EncodeBase64(const std::uint8_t* data, int size);

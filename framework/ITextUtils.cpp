@@ -1,6 +1,7 @@
 #include "framework/ITextUtils.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 void CopyTruncated(char* out, std::size_t room, const char* text) {
@@ -20,3 +21,21 @@ void LowerCaseCopy(char* out, std::size_t room, const char* text) {
 }
 
 bool IsBlankChar(int c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
+
+std::string EscapeForCppString(const char* text) {
+  std::string escaped;
+  for (const char* c = text; c && *c; ++c) {
+    const unsigned char byte = static_cast<unsigned char>(*c);
+    if (byte == '\\' || byte == '"') {
+      escaped += '\\';
+      escaped += *c;
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      escaped += *c;
+    } else {
+      char octal[5];
+      std::snprintf(octal, sizeof octal, "\\%03o", byte);
+      escaped += octal;
+    }
+  }
+  return escaped;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Copies text into a fixed field of `room` bytes, cutting it to room - 1 characters and always
 // terminating it. A null text gives an empty field.
@@ -12,3 +13,7 @@ void LowerCaseCopy(char* out, std::size_t room, const char* text);
 
 // True for tab, line feed, carriage return and space only.
 bool IsBlankChar(int c);
+
+// The text as the inside of a C++ string literal: backslash and double quote escaped, every byte outside
+// printable ASCII as a three-digit octal escape (which no following character can extend). Null gives "".
+std::string EscapeForCppString(const char* text);

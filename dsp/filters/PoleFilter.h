@@ -14,8 +14,9 @@ class PoleFilter : public CascadeFilter, public virtual Layout {
  public:
   virtual ~PoleFilter() = default;
   // Prototype, transform, stages. Coefficients and stage count are replaced; the channel history is
-  // kept, so a filter can be redesigned between blocks without a click.
-  virtual void DesignFromSpec(const DesignSpec& params) = 0;
+  // kept, so a filter can be redesigned between blocks without a click. A design the prototype
+  // refuses gives false and leaves the filter as it was.
+  virtual bool DesignFromSpec(const DesignSpec& params) = 0;
 };
 
 // A complete pole filter of up to N poles for `Channels` channels. The stage count stays 0, and the
@@ -28,10 +29,11 @@ class PoleFilterSpace : public PoleFilter, public LayoutSpace<N>, public Cascade
 
   PoleFilterSpace() { this->BindHistory(Channels, mHistory); }
 
-  void DesignFromSpec(const DesignSpec& params) override {
-    mAnalogPrototype.DesignAnalog(params);
+  bool DesignFromSpec(const DesignSpec& params) override {
+    if (!mAnalogPrototype.DesignAnalog(params)) return false;
     mTransform.MapToDigital(params, DigitalLayout(), mAnalogPrototype);
     this->SetFromLayout(DigitalLayout());
+    return true;
   }
 
   Layout& DigitalLayout() { return *this; }

@@ -42,9 +42,10 @@ class FakeEditor : public IEditorLink {
 // A stand-in adapter: answers the host-facing operations and records the traffic.
 class FakePlug : public IPlugBase {
  public:
-  explicit FakePlug(int nParams = 6, const char* channelIo = "1-1 2-2", int nPresets = 1, int latency = 0)
+  explicit FakePlug(int nParams = 6, const char* channelIo = "1-1 2-2", int nPresets = 1, int latency = 0,
+                    bool usesChunks = false)
       : IPlugBase(nParams, channelIo, nPresets, "Plug", "Product", "Maker", 0x10101, 0x56726C78, 0x5672426D, latency,
-                  false, false, false, kApiVST3) {}
+                  false, usesChunks, false, kApiVST3) {}
 
   struct Change {
     int paramIdx;
@@ -61,7 +62,7 @@ class FakePlug : public IPlugBase {
     mInformed.emplace_back(paramIdx, normalized);
   }
   void EndInformHostOfParamChange(int) override {}
-  void ReportProgramChange() override {}
+  void ReportProgramChange() override { ++mProgramChanges; }
   int HostSamplePosition() override { return 0; }
   double HostTempo() override { return mTempo; }
   void HostTimeSignature(int* numerator, int* denominator) override {
@@ -83,6 +84,7 @@ class FakePlug : public IPlugBase {
   std::vector<Change> mChanges;
   std::vector<std::pair<int, double>> mInformed;
   std::vector<IMidiEvent> mEmitted;
+  int mProgramChanges = 0;
   bool mEmitSucceeds = false;
   double mTempo = 120.0;
 };

@@ -140,19 +140,25 @@ TEST(CascadeResponse, StageCoefficientsAreStoredAsGiven) {
   EXPECT_NEAR(biquad.NegMagnitudeAt(0.0), -7.0 / 0.75, 1e-12);
 }
 
-#ifndef NDEBUG
-void DesignThirdOrderIntoSecondOrderStorage() {
+// Caught in every build, not only where assertions are on: the prototype refuses the order and the
+// filter keeps the stages it had.
+TEST(CascadeCapacity, AnOrderBeyondTheLayoutIsRefused) {
   Dsp::ButterLowPass<2, 2> lowPass;
-  lowPass.DesignFromSpec(Spec(3, 0.1));
+  EXPECT_FALSE(lowPass.DesignFromSpec(Spec(3, 0.1)));
+  EXPECT_EQ(lowPass.NumStages(), 0);
+  ASSERT_TRUE(lowPass.DesignFromSpec(Spec(2, 0.1)));
+  const Complex designed = lowPass.ResponseAt(0.3);
+  EXPECT_FALSE(lowPass.DesignFromSpec(Spec(3, 0.1)));
+  EXPECT_EQ(lowPass.ResponseAt(0.3), designed);
 }
 
+#ifndef NDEBUG
 void BuildFourPolesIntoOneStage() {
   Dsp::CascadeSpace<2> cascade;
   cascade.SetFromLayout(TestLayout({0.1, 0.2, 0.3, 0.4}, {}));
 }
 
-TEST(CascadeCapacityDeathTest, DesignsBeyondTheCapacityAreCaught) {
-  EXPECT_DEATH(DesignThirdOrderIntoSecondOrderStorage(), "capacity");
+TEST(CascadeCapacityDeathTest, LayoutsBeyondTheStagesAreCaught) {
   EXPECT_DEATH(BuildFourPolesIntoOneStage(), "stages");
 }
 #endif

@@ -198,9 +198,6 @@ int runProcess(const std::vector<std::string>& args, std::ostream& out, std::ost
     removeUnfinished(options.output);
     return fail(error);
   }
-  if (writer.framesWritten() < reader.framesInHeader())
-    err << options.input << ": the audio ends after " << writer.framesWritten() << " of the " << reader.framesInHeader()
-        << " frames its header announces\n";
   if (writer.clippedSamples() > 0)
     err << "clipped " << writer.clippedSamples() << " samples beyond full scale in " << options.output << "\n";
   out << "wrote " << writer.framesWritten() << " frames to " << options.output << "\n";

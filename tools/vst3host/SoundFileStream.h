@@ -24,7 +24,7 @@ class SoundFileReader {
   int channels() const { return mChannels; }
   // libsndfile's format code (container and sample encoding).
   int format() const { return mFormat; }
-  // What the header says; the data may end sooner.
+  // The length the library finds from the header and the file's size.
   int64_t framesInHeader() const { return mFramesInHeader; }
 
   // Up to `frames` interleaved frames, full scale ±1 for integer encodings. Returns the number of frames read:

@@ -13,8 +13,8 @@ using namespace Steinberg;
 
 namespace {
 
-// Frames moved per file read or write, rounded down to whole blocks; large enough that the library's
-// per-call cost vanishes, small enough to stay in the cache.
+// Frames moved per file read or write, rounded down to whole blocks: large enough that handing a chunk from
+// thread to thread and the library's per-call cost vanish beside the work on it.
 constexpr int64_t kChunkFrames = 32768;
 // Chunks on their way between the reading thread, the plug-in and the writing thread: enough that each of the
 // three always has one to work on.

@@ -4,26 +4,14 @@
 
 #include <cfloat>
 #include <cmath>
-#include <sstream>
 
 #include <sndfile.h>
 
 #include "tests/plugin/ProductBundle.h"
-#include "tools/vst3host/CommandLine.h"
+#include "tests/support/vst3host/CommandLineRun.h"
 #include "tools/vst3host/WavFile.h"
 
 namespace {
-
-struct CommandResult {
-  int code;
-  std::string out, err;
-};
-
-CommandResult RunHost(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = vst3host::runCommandLine(args, out, err);
-  return CommandResult{code, out.str(), err.str()};
-}
 
 class CommandLineProductTest : public ProductBundleTest {
  protected:
@@ -69,9 +57,9 @@ TEST_F(CommandLineProductTest, SettingsAreInForceFromTheFirstSample) {
                         Case{"Acoustic kick drum", 0, 60, 4096}, Case{"Generic Instrument", 13, 100, 1000}}) {
     SCOPED_TRACE(c.type);
     const std::string output = Path("out.wav");
-    const CommandResult result =
-        RunHost({"process", VB_PRODUCT_BUNDLE, input, output, "--param", std::string("Track Type=") + c.type, "--param",
-                 "Effect Amount=" + std::to_string(static_cast<int>(c.amount)), "--block", std::to_string(c.block)});
+    const CommandResult result = RunCommandLine(
+        {"process", VB_PRODUCT_BUNDLE, input, output, "--param", std::string("Track Type=") + c.type, "--param",
+         "Effect Amount=" + std::to_string(static_cast<int>(c.amount)), "--block", std::to_string(c.block)});
     ASSERT_EQ(result.code, 0) << result.err;
     vst3host::AudioData out;
     std::string error;
@@ -120,7 +108,7 @@ TEST_F(CommandLineProductTest, ValuesOutsideTheRangesAreRefusedUpFront) {
            Refusal{"Preset=5", "Preset must be from 0 to 1: 5\n"},
        }) {
     const CommandResult result =
-        RunHost({"process", VB_PRODUCT_BUNDLE, missing, Path("out.wav"), "--param", refusal.setting});
+        RunCommandLine({"process", VB_PRODUCT_BUNDLE, missing, Path("out.wav"), "--param", refusal.setting});
     EXPECT_EQ(result.code, 1) << refusal.setting;
     EXPECT_EQ(result.err.rfind(refusal.message, 0), 0u) << result.err;
   }
@@ -128,9 +116,9 @@ TEST_F(CommandLineProductTest, ValuesOutsideTheRangesAreRefusedUpFront) {
   vst3host::AudioData in;
   const std::string input = WriteSignal(in);
   const CommandResult result =
-      RunHost({"process", VB_PRODUCT_BUNDLE, input, Path("out.wav"), "--param", "Input Gain=-15", "--param",
-               "Output Gain=15 dB", "--param", "Effect Amount=0", "--param", "Track Type=Room", "--param",
-               "Auto Output Gain=on", "--param", "Bypass=off"});
+      RunCommandLine({"process", VB_PRODUCT_BUNDLE, input, Path("out.wav"), "--param", "Input Gain=-15", "--param",
+                      "Output Gain=15 dB", "--param", "Effect Amount=0", "--param", "Track Type=Room", "--param",
+                      "Auto Output Gain=on", "--param", "Bypass=off"});
   EXPECT_EQ(result.code, 0) << result.err;
 }
 

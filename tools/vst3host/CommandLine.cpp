@@ -29,8 +29,8 @@ constexpr const char* kUsage =
 constexpr const char* kHostName = "vst3host";
 // Files longer than this many seconds get a progress line.
 constexpr double kProgressSeconds = 30;
-// The smoothing of the plug-in's settings takes well under half a second from its defaults to any setting at
-// any block size.
+// Silence run before the audio: the product's smoothing arrives at its targets within half a second from its
+// defaults at any block size; a second leaves room.
 constexpr double kSettleSeconds = 1;
 
 struct ProcessOptions {
@@ -38,11 +38,6 @@ struct ProcessOptions {
   std::vector<std::pair<std::string, std::string>> parameters;
   int32 blockSize = 512;
   bool float32 = false;
-};
-
-struct Failure {
-  int code;
-  std::string message;
 };
 
 // The first class that is an audio effect; false when the factory has none.

@@ -1,7 +1,7 @@
 // The command-line host's output files: every sample format kept, samples beyond full scale clipped and
 // counted (never wrapped around), a file streamed in chunks giving what the whole file gives, a file shorter
 // than its header, and memory that stays flat however long the file.
-#include "tools/vst3host/CommandLine.h"
+#include "tests/support/vst3host/CommandLineRun.h"
 #include "tools/vst3host/WavFile.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,17 +25,6 @@ extern char** environ;
 namespace {
 
 using vst3host::AudioData;
-
-struct CommandResult {
-  int code;
-  std::string out, err;
-};
-
-CommandResult run(const std::vector<std::string>& args, bool errIsTerminal = false) {
-  std::ostringstream out, err;
-  const int code = vst3host::runCommandLine(args, out, err, errIsTerminal);
-  return CommandResult{code, out.str(), err.str()};
-}
 
 // A stereo (or mono) signal with a different value in every frame and channel, so that a lost, repeated or
 // swapped frame or channel shows.
@@ -99,14 +87,14 @@ TEST_F(CommandLineFilesTest, EveryFormatKeepsItsSamplesAndClipsAtFullScale) {
     const AudioData in = ReadBack(input);
     const std::string output = Path("out");
 
-    CommandResult result = run({"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=0"});
+    CommandResult result = RunCommandLine({"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=0"});
     ASSERT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.err, "");
     AudioData out = ReadBack(output);
     EXPECT_EQ(out.format, format.format);
     EXPECT_EQ(out.channels, in.channels);
 
-    result = run({"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=12"});
+    result = RunCommandLine({"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=12"});
     ASSERT_EQ(result.code, 0) << result.err;
     out = ReadBack(output);
     ASSERT_EQ(out.channels.size(), 2u);
@@ -155,7 +143,7 @@ TEST_F(CommandLineFilesTest, StreamedOutputEqualsTheWholeFileRendering) {
                        std::to_string(frames) + " frames, block " + block);
           const std::string output = Path("out");
           const CommandResult result =
-              run({"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=-6", "--block", block});
+              RunCommandLine({"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=-6", "--block", block});
           ASSERT_EQ(result.code, 0) << result.err;
           EXPECT_EQ(result.out, "wrote " + std::to_string(frames) + " frames to " + output + "\n");
           const AudioData out = ReadBack(output);
@@ -179,7 +167,7 @@ TEST_F(CommandLineFilesTest, FileShorterThanItsHeaderGivesTheFramesItHolds) {
   // 44 header bytes and 4 bytes a frame: keep 600 frames and half of the next.
   std::filesystem::resize_file(input, 44 + 600 * 4 + 2);
   const std::string output = Path("out.wav");
-  const CommandResult result = run({"process", VB_TEST_BUNDLE, input, output, "--param", "Bypass=on"});
+  const CommandResult result = RunCommandLine({"process", VB_TEST_BUNDLE, input, output, "--param", "Bypass=on"});
   ASSERT_EQ(result.code, 0) << result.err;
   const AudioData stored = ReadBack(whole), out = ReadBack(output);
   ASSERT_EQ(out.frameCount(), 600u);
@@ -191,12 +179,12 @@ TEST_F(CommandLineFilesTest, FileShorterThanItsHeaderGivesTheFramesItHolds) {
 TEST_F(CommandLineFilesTest, ProgressLineOnlyOnATerminalAndOnItsOwnLine) {
   const std::string input = Write("in", Sweep(1, 8000 * 31, 0.5, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000));
   const std::string output = Path("out");
-  CommandResult result = run({"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=12"}, true);
+  CommandResult result = RunCommandLine({"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=12"}, true);
   ASSERT_EQ(result.code, 0) << result.err;
   const size_t end = result.err.find("processing: 100%\n");
   ASSERT_NE(end, std::string::npos) << result.err;
   EXPECT_EQ(result.err.find("clipped "), end + std::string("processing: 100%\n").size()) << result.err;
-  result = run({"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=12"}, false);
+  result = RunCommandLine({"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=12"}, false);
   EXPECT_EQ(result.err.find("processing"), std::string::npos) << result.err;
 }
 

@@ -1,6 +1,6 @@
 // The command-line host end to end: WAV files in and out through the test bundle, and the one-line errors
 // for bad input.
-#include "tools/vst3host/CommandLine.h"
+#include "tests/support/vst3host/CommandLineRun.h"
 #include "tools/vst3host/WavFile.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +15,6 @@
 namespace {
 
 using vst3host::AudioData;
-
-struct CommandResult {
-  int code;
-  std::string out, err;
-};
-
-CommandResult run(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = vst3host::runCommandLine(args, out, err);
-  return CommandResult{code, out.str(), err.str()};
-}
 
 class CommandLineTest : public ::testing::Test {
  protected:
@@ -54,7 +43,7 @@ TEST_F(CommandLineTest, ProcessAppliesParametersInBothSampleWidths) {
   for (bool float32 : {false, true}) {
     std::vector<std::string> args = {"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=-6", "--block", "128"};
     if (float32) args.push_back("--float32");
-    const CommandResult result = run(args);
+    const CommandResult result = RunCommandLine(args);
     ASSERT_EQ(result.code, 0) << result.err;
     AudioData in, out;
     std::string error;
@@ -70,7 +59,7 @@ TEST_F(CommandLineTest, ProcessAppliesParametersInBothSampleWidths) {
 }
 
 TEST_F(CommandLineTest, InfoListsTheFactoryClassAndParameters) {
-  const CommandResult result = run({"info", VB_TEST_BUNDLE});
+  const CommandResult result = RunCommandLine({"info", VB_TEST_BUNDLE});
   ASSERT_EQ(result.code, 0) << result.err;
   for (const char* expected : {"Factory vendor: Vorlix", "Class 0: VorlixBrindlemoss", "category: Audio Module Class",
                                "sdk version: VST 3.5.2", "\"Gain\" = 0.0 dB", "\"Bypass\" = off"})
@@ -108,7 +97,7 @@ TEST_F(CommandLineTest, BadInputGivesOneLineAndANonZeroExit) {
       {{"play"}, 2, "usage"},
   };
   for (const Case& c : cases) {
-    const CommandResult result = run(c.args);
+    const CommandResult result = RunCommandLine(c.args);
     EXPECT_EQ(result.code, c.code) << c.message;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;

@@ -1,10 +1,6 @@
 #include "tools/vst3host/StreamRenderer.h"
 
-#include "tools/vst3host/ChunkQueue.h"
-
 #include <algorithm>
-#include <atomic>
-#include <thread>
 #include <vector>
 
 namespace vst3host {
@@ -13,51 +9,51 @@ using namespace Steinberg;
 
 namespace {
 
-// Frames moved per file read or write, rounded down to whole blocks: large enough that handing a chunk from
-// thread to thread and the library's per-call cost vanish beside the work on it.
-constexpr int64_t kChunkFrames = 32768;
-// Chunks on their way between the reading thread, the plug-in and the writing thread: enough that each of the
-// three always has one to work on.
-constexpr int kChunksInFlight = 4;
+// Frames moved per file read or write, rounded down to whole blocks: large enough that the library's
+// per-call cost vanishes, small enough that a chunk stays in the cache from reading to writing.
+constexpr int64_t kChunkFrames = 8192;
 
+// One chunk of audio: interleaved as the file holds it, planar as the plug-in takes it.
 template <class Sample>
-struct Chunk {
-  std::vector<Sample> interleaved;
-  // Frames it holds; -1 when reading failed.
-  int64_t frames = 0;
-};
-
-// The planar channels of one chunk, processed in place a host block at a time.
-template <class Sample>
-class PlanarChunk {
+class Chunk {
  public:
-  PlanarChunk(int channels, int64_t frames)
+  Chunk(int channels, int64_t capacity)
       : mChannels(static_cast<size_t>(channels)),
-        mPlanar(mChannels, std::vector<Sample>(static_cast<size_t>(frames))),
+        mCapacity(capacity),
+        mInterleaved(mChannels * static_cast<size_t>(capacity)),
+        mPlanar(mChannels, std::vector<Sample>(static_cast<size_t>(capacity))),
         mPointers(mChannels) {}
 
-  void deinterleave(const Sample* interleaved, int64_t frames) {
+  int64_t capacity() const { return mCapacity; }
+  // Frames it holds; -1 after a failed read.
+  int64_t frames() const { return mFrames; }
+
+  // Fills the chunk from the file; the last chunk of a file comes up short.
+  void read(SoundFileReader& reader) {
+    mFrames = reader.read(mInterleaved.data(), mCapacity);
     for (size_t c = 0; c < mChannels; ++c) {
       Sample* channel = mPlanar[c].data();
-      for (int64_t i = 0; i < frames; ++i) channel[i] = interleaved[static_cast<size_t>(i) * mChannels + c];
+      for (int64_t i = 0; i < mFrames; ++i) channel[i] = mInterleaved[static_cast<size_t>(i) * mChannels + c];
     }
   }
 
-  void interleave(Sample* interleaved, int64_t frames) const {
+  bool write(SoundFileWriter& writer, std::string& error) {
     for (size_t c = 0; c < mChannels; ++c) {
       const Sample* channel = mPlanar[c].data();
-      for (int64_t i = 0; i < frames; ++i) interleaved[static_cast<size_t>(i) * mChannels + c] = channel[i];
+      for (int64_t i = 0; i < mFrames; ++i) mInterleaved[static_cast<size_t>(i) * mChannels + c] = channel[i];
     }
+    return writer.write(mInterleaved.data(), mFrames, error);
   }
 
   void silence(int64_t frames) {
+    mFrames = frames;
     for (std::vector<Sample>& channel : mPlanar) std::fill_n(channel.begin(), frames, Sample(0));
   }
 
-  // Runs `frames` frames from the start of the chunk through the instance, in blocks of `blockSize`.
-  bool process(PluginInstance& instance, int64_t frames, int32 blockSize) {
-    for (int64_t start = 0; start < frames; start += blockSize) {
-      const auto count = static_cast<int32>(std::min<int64_t>(blockSize, frames - start));
+  // Runs the chunk through the instance in place, in blocks of `blockSize`.
+  bool process(PluginInstance& instance, int32 blockSize) {
+    for (int64_t start = 0; start < mFrames; start += blockSize) {
+      const auto count = static_cast<int32>(std::min<int64_t>(blockSize, mFrames - start));
       for (size_t c = 0; c < mChannels; ++c) mPointers[c] = mPlanar[c].data() + start;
       if (!instance.process(mPointers.data(), mPointers.data(), count)) return false;
     }
@@ -66,126 +62,52 @@ class PlanarChunk {
 
  private:
   size_t mChannels;
+  int64_t mCapacity;
+  int64_t mFrames = 0;
+  std::vector<Sample> mInterleaved;
   std::vector<std::vector<Sample>> mPlanar;
   std::vector<Sample*> mPointers;
 };
 
 template <class Sample>
-bool settle(PluginInstance& instance, PlanarChunk<Sample>& buffers, int64_t chunkFrames, const RenderPlan& plan) {
+bool settle(PluginInstance& instance, Chunk<Sample>& chunk, const RenderPlan& plan) {
   // Whole blocks, so that every block the plug-in sees has the same length.
   const int64_t total = (plan.settleFrames + plan.blockSize - 1) / plan.blockSize * plan.blockSize;
   instance.context().projectTimeSamples = -total;
-  for (int64_t done = 0; done < total;) {
+  for (int64_t done = 0; done < total; done += chunk.frames()) {
     // The output lands in the same buffers; silence is laid out anew for every chunk.
-    const int64_t count = std::min(chunkFrames, total - done);
-    buffers.silence(count);
-    if (!buffers.process(instance, count, plan.blockSize)) return false;
-    done += count;
+    chunk.silence(std::min(chunk.capacity(), total - done));
+    if (!chunk.process(instance, plan.blockSize)) return false;
   }
   return true;
 }
-
-// Reading and writing run on threads of their own, so that the file library's conversions and the system's
-// copies overlap the plug-in's processing; the plug-in itself is called from the calling thread only.
-template <class Sample>
-class Pipeline {
- public:
-  Pipeline(SoundFileReader& reader, SoundFileWriter& writer, int64_t chunkFrames)
-      : mReader(reader), mWriter(writer), mChunkFrames(chunkFrames), mChunks(kChunksInFlight) {
-    for (Chunk<Sample>& chunk : mChunks) {
-      chunk.interleaved.resize(static_cast<size_t>(chunkFrames * reader.channels()));
-      mFree.push(&chunk);
-    }
-    mReading = std::thread([this] { readChunks(); });
-    mWriting = std::thread([this] { writeChunks(); });
-  }
-  Pipeline(const Pipeline&) = delete;
-  Pipeline& operator=(const Pipeline&) = delete;
-  ~Pipeline() { finish(); }
-
-  // The next chunk read, in file order: null after the last one. A chunk with -1 frames reports a read failure.
-  Chunk<Sample>* nextRead() { return mEnded ? nullptr : mRead.pop(); }
-  // Hands a processed chunk to the writing thread; the last chunk of the file is shorter than the others.
-  void write(Chunk<Sample>* chunk) {
-    mEnded = mEnded || chunk->frames < mChunkFrames;
-    mToWrite.push(chunk);
-  }
-  bool writeFailed() const { return mWriteFailed; }
-
-  // Stops reading, writes what was handed over and ends both threads. Returns the writer's first error, if any.
-  bool finish(std::string* error = nullptr) {
-    if (mReading.joinable()) {
-      mStopReading = true;
-      mFree.close();
-      mReading.join();
-      mToWrite.close();
-      mWriting.join();
-    }
-    if (error && mWriteFailed) *error = mWriteError;
-    return !mWriteFailed;
-  }
-
- private:
-  void readChunks() {
-    while (!mStopReading) {
-      Chunk<Sample>* chunk = mFree.pop();
-      if (!chunk) return;
-      chunk->frames = mReader.read(chunk->interleaved.data(), mChunkFrames);
-      mRead.push(chunk);
-      if (chunk->frames < mChunkFrames) return;
-    }
-  }
-
-  void writeChunks() {
-    while (Chunk<Sample>* chunk = mToWrite.pop()) {
-      if (!mWriteFailed && !mWriter.write(chunk->interleaved.data(), chunk->frames, mWriteError)) mWriteFailed = true;
-      mFree.push(chunk);
-    }
-  }
-
-  SoundFileReader& mReader;
-  SoundFileWriter& mWriter;
-  const int64_t mChunkFrames;
-  std::vector<Chunk<Sample>> mChunks;
-  ChunkQueue<Chunk<Sample>> mFree, mRead, mToWrite;
-  std::atomic<bool> mStopReading{false};
-  std::atomic<bool> mWriteFailed{false};
-  std::string mWriteError;  // written by the writing thread before mWriteFailed is set
-  bool mEnded = false;
-  std::thread mReading, mWriting;
-};
 
 template <class Sample>
 bool render(PluginInstance& instance, SoundFileReader& reader, SoundFileWriter& writer, const RenderPlan& plan,
             ProgressLine& progress, std::string& error) {
   const int64_t chunkFrames = std::max<int64_t>(1, kChunkFrames / plan.blockSize) * plan.blockSize;
-  PlanarChunk<Sample> planar(reader.channels(), chunkFrames);
-  if (!settle(instance, planar, chunkFrames, plan)) {
+  Chunk<Sample> chunk(reader.channels(), chunkFrames);
+  if (!settle(instance, chunk, plan)) {
     error = "the plug-in failed to process a block";
     return false;
   }
-  Pipeline<Sample> pipeline(reader, writer, chunkFrames);
-  int64_t done = 0;
-  while (Chunk<Sample>* chunk = pipeline.nextRead()) {
-    if (chunk->frames < 0) {
-      pipeline.finish();
+  for (int64_t done = 0;;) {
+    chunk.read(reader);
+    if (chunk.frames() < 0) {
       error = "cannot read " + reader.path() + " after " + std::to_string(done) + " frames";
       return false;
     }
-    planar.deinterleave(chunk->interleaved.data(), chunk->frames);
-    if (!planar.process(instance, chunk->frames, plan.blockSize)) {
-      pipeline.finish();
+    if (chunk.frames() == 0) return true;
+    if (!chunk.process(instance, plan.blockSize)) {
       error = "the plug-in failed to process a block";
       return false;
     }
-    planar.interleave(chunk->interleaved.data(), chunk->frames);
-    done += chunk->frames;
-    // Blocks stay aligned to the start of the file: only the last chunk comes up short.
-    pipeline.write(chunk);
-    if (pipeline.writeFailed()) break;
+    if (!chunk.write(writer, error)) return false;
+    done += chunk.frames();
     progress.update(done);
+    // Blocks stay aligned to the start of the file: only the last chunk comes up short.
+    if (chunk.frames() < chunk.capacity()) return true;
   }
-  return pipeline.finish(&error);
 }
 
 }  // namespace

@@ -24,8 +24,7 @@ struct RenderPlan {
 };
 
 // Called on the thread that owns the instance, after the instance was prepared for the reader's sample rate
-// and channel count; the instance is called from that thread only, while the reader and the writer are used
-// from threads of their own until the call returns. False with a one-line reason in `error` when the input cannot be read, a block fails or
+// and channel count. False with a one-line reason in `error` when the input cannot be read, a block fails or
 // the output cannot be written; the output is then incomplete.
 bool renderStream(PluginInstance& instance, SoundFileReader& reader, SoundFileWriter& writer, const RenderPlan& plan,
                   ProgressLine& progress, std::string& error);

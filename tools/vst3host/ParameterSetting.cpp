@@ -33,15 +33,18 @@ bool findParameterInfo(IEditController& controller, const std::string& name, Par
   return false;
 }
 
-// A number, alone or followed by the unit (with or without a space between); false for any other text.
-bool readNumber(const std::string& text, const std::string& unit, double& number) {
+enum class NumberText { kNone, kNumber, kMalformed };
+
+// A number alone or followed by the unit (with or without a space between); a leading number followed by
+// anything else is malformed rather than read as far as it goes.
+NumberText readNumber(const std::string& text, const std::string& unit, double& number) {
   const char* start = text.c_str();
   char* end = nullptr;
   number = std::strtod(start, &end);
-  if (end == start) return false;
+  if (end == start) return NumberText::kNone;
   std::string rest(end);
   rest.erase(0, rest.find_first_not_of(' '));
-  return rest.empty() || (!unit.empty() && rest == unit);
+  return rest.empty() || (!unit.empty() && rest == unit) ? NumberText::kNumber : NumberText::kMalformed;
 }
 
 // The texts of a stepped parameter's values in order, or nothing when it does not name them (a parameter whose
@@ -54,7 +57,7 @@ std::vector<std::string> valueNames(IEditController& controller, const Parameter
     if (controller.getParamStringByValue(info.id, static_cast<double>(step) / info.stepCount, text) != kResultOk)
       return {};
     double number = 0;
-    if (readNumber(toAscii(text), toAscii(info.units), number)) return {};
+    if (readNumber(toAscii(text), toAscii(info.units), number) != NumberText::kNone) return {};
     names.push_back(toAscii(text));
   }
   return names;
@@ -92,14 +95,16 @@ bool readParameterSetting(IEditController& controller, const std::string& name, 
   const double high = std::max(first, last);
   const bool named = std::find(names.begin(), names.end(), value) != names.end();
   double number = 0;
-  if (!named && readNumber(value, unit, number) && !(number >= low && number <= high)) {
+  const NumberText numberText = named ? NumberText::kNone : readNumber(value, unit, number);
+  if (numberText == NumberText::kNumber && !(number >= low && number <= high)) {
     error = describeValues(name, names, low, high, unit) + ": " + value;
     return false;
   }
   String128 text;
   copyAsciiToString16(value.c_str(), text, 128);
   ParamValue normalized = 0;
-  if (controller.getParamValueByString(info.id, text, normalized) != kResultOk) {
+  if (numberText == NumberText::kMalformed ||
+      controller.getParamValueByString(info.id, text, normalized) != kResultOk) {
     error = names.empty() ? "cannot read value '" + value + "' for parameter " + name
                           : describeValues(name, names, low, high, unit) + ": " + value;
     return false;

@@ -122,8 +122,9 @@ void IPlugBase::WriteBackFloat(int frames, bool adding) {
     const double* source = *lane.mHostSlot;
     if (!lane.mLinked || !lane.mFloatDest || !source) continue;
     for (int i = 0; i < frames; ++i) {
-      const float sample = NarrowToFloat(source[i]);
-      lane.mFloatDest[i] = adding ? lane.mFloatDest[i] + sample : sample;
+      const float sample = SaturateToFloat(source[i]);
+      // The sum stays a float sum, so a finite result is what it always was.
+      lane.mFloatDest[i] = adding ? SaturateToFloat(lane.mFloatDest[i] + sample) : sample;
     }
   }
 }

@@ -20,3 +20,13 @@ inline float NarrowToFloat(double value) {
   if (value < -kLargest) return -HUGE_VALF;
   return static_cast<float>(value);
 }
+
+// A double narrowed to float, limited to the largest finite floats: what the plug-in hands a 32-bit host is
+// always finite, however far a huge input was amplified. Values within the float range convert exactly as a
+// plain cast does. NaN stays NaN.
+inline float SaturateToFloat(double value) {
+  constexpr float kLargest = 3.40282346638528859812e+38F;  // FLT_MAX
+  if (value > kLargest) return kLargest;
+  if (value < -kLargest) return -kLargest;
+  return static_cast<float>(value);
+}

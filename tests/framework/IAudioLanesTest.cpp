@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -125,14 +126,34 @@ TEST_F(AudioLanes, FloatBlocksConvertInAndOutAndCanAdd) {
   EXPECT_EQ(out0, (std::vector<float>{4, 8, 12, 16, 20, 24, 28, 32}));
 }
 
-TEST_F(AudioLanes, OutOfRangeOutputBecomesInfinityNotUndefined) {
-  std::vector<float> in0(kFrames, 1.0f), in1(kFrames, 1.0f), out0(kFrames), out1(kFrames);
-  float* ins[] = {in0.data(), in1.data()};
-  float* outs[] = {out0.data(), out1.data()};
-  plug.mGain = 1e300;
-  ASSERT_TRUE(BindFloatStereo(ins, outs));
-  ASSERT_TRUE(plug.RunProcessFloat(kFrames));
-  EXPECT_TRUE(std::isinf(out0[0]));
+// A huge but finite input amplified beyond the float range reaches a 32-bit host as the largest float of its
+// sign, never as an infinity; values within the range convert as a plain cast does.
+TEST_F(AudioLanes, OutputBeyondTheFloatRangeSaturatesAtTheLargestFloat) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  struct Case {
+    double gain;
+    float expected;
+  };
+  const Case cases[] = {
+      {1e300, kLargest},
+      {-1e300, -kLargest},
+      {static_cast<double>(kLargest) * 1.5, kLargest},
+      {static_cast<double>(kLargest), kLargest},
+      {1e38, static_cast<float>(1e38)},
+      {-0.1, static_cast<float>(-0.1)},
+  };
+  for (const Case& c : cases) {
+    std::vector<float> in0(kFrames, 1.0f), in1(kFrames, 1.0f), out0(kFrames), out1(kFrames);
+    float* ins[] = {in0.data(), in1.data()};
+    float* outs[] = {out0.data(), out1.data()};
+    plug.mGain = c.gain;
+    ASSERT_TRUE(BindFloatStereo(ins, outs));
+    ASSERT_TRUE(plug.RunProcessFloat(kFrames));
+    EXPECT_EQ(out0, std::vector<float>(kFrames, c.expected)) << c.gain;
+    // Adding to what the host holds saturates the same way.
+    ASSERT_TRUE(plug.RunProcessFloatAdding(kFrames));
+    EXPECT_EQ(out1[0], c.gain > 1e38 ? kLargest : c.gain < -1e38 ? -kLargest : 2 * c.expected) << c.gain;
+  }
 }
 
 TEST_F(AudioLanes, BlocksLongerThanTheLanesAreRefused) {

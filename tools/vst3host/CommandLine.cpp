@@ -3,12 +3,17 @@
 #include "platform/vst3/IAudioProcessor.h"
 #include "platform/vst3/TextConversion.h"
 #include "tools/vst3host/FactoryInfoPrinter.h"
+#include "tools/vst3host/ParameterSetting.h"
 #include "tools/vst3host/PluginInstance.h"
+#include "tools/vst3host/ProgressLine.h"
+#include "tools/vst3host/SoundFileStream.h"
+#include "tools/vst3host/StreamRenderer.h"
 #include "tools/vst3host/Vst3Module.h"
-#include "tools/vst3host/WavFile.h"
 
+#include <cmath>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 namespace vst3host {
@@ -24,17 +29,15 @@ constexpr const char* kUsage =
 constexpr const char* kHostName = "vst3host";
 // Files longer than this many seconds get a progress line.
 constexpr double kProgressSeconds = 30;
+// Silence run before the audio: the product's smoothing arrives at its targets within half a second from its
+// defaults at any block size; a second leaves room.
+constexpr double kSettleSeconds = 1;
 
 struct ProcessOptions {
   std::string bundle, input, output;
   std::vector<std::pair<std::string, std::string>> parameters;
   int32 blockSize = 512;
   bool float32 = false;
-};
-
-struct Failure {
-  int code;
-  std::string message;
 };
 
 // The first class that is an audio effect; false when the factory has none.
@@ -88,56 +91,6 @@ bool parseProcessOptions(const std::vector<std::string>& args, ProcessOptions& o
   return true;
 }
 
-bool queueParameterSettings(PluginInstance& instance, const ProcessOptions& options, std::string& error) {
-  for (const auto& setting : options.parameters) {
-    ParamID id = 0;
-    if (!instance.findParameter(setting.first, id)) {
-      error = "unknown parameter: " + setting.first;
-      return false;
-    }
-    String128 text;
-    copyAsciiToString16(setting.second.c_str(), text, 128);
-    ParamValue normalized = 0;
-    if (instance.controller()->getParamValueByString(id, text, normalized) != kResultOk) {
-      error = "cannot read value '" + setting.second + "' for parameter " + setting.first;
-      return false;
-    }
-    instance.queueParameterChange(id, normalized);
-  }
-  return true;
-}
-
-// Runs the audio through the instance in blocks, in place; false when a block fails.
-template <class Sample>
-bool processAudio(PluginInstance& instance, AudioData& audio, int32 blockSize, std::ostream& err) {
-  const size_t channels = audio.channels.size();
-  const size_t frames = audio.frameCount();
-  std::vector<std::vector<Sample>> in(channels, std::vector<Sample>(static_cast<size_t>(blockSize)));
-  std::vector<std::vector<Sample>> out = in;
-  std::vector<Sample*> inPointers, outPointers;
-  for (size_t c = 0; c < channels; ++c) {
-    inPointers.push_back(in[c].data());
-    outPointers.push_back(out[c].data());
-  }
-  const bool showProgress = frames > audio.sampleRate * kProgressSeconds;
-  int shownPercent = -1;
-  for (size_t start = 0; start < frames; start += static_cast<size_t>(blockSize)) {
-    const size_t count = std::min(frames - start, static_cast<size_t>(blockSize));
-    for (size_t c = 0; c < channels; ++c)
-      for (size_t i = 0; i < count; ++i) in[c][i] = static_cast<Sample>(audio.channels[c][start + i]);
-    if (!instance.process(inPointers.data(), outPointers.data(), static_cast<int32>(count))) return false;
-    for (size_t c = 0; c < channels; ++c)
-      for (size_t i = 0; i < count; ++i) audio.channels[c][start + i] = out[c][i];
-    const int percent = static_cast<int>(100 * (start + count) / frames);
-    if (showProgress && percent / 10 != shownPercent / 10) {
-      shownPercent = percent;
-      err << "\rprocessing: " << percent << "%" << std::flush;
-    }
-  }
-  if (showProgress) err << "\n";
-  return true;
-}
-
 int runInfo(const std::string& bundle, std::ostream& out, std::ostream& err) {
   std::string error;
   std::unique_ptr<Vst3Module> module = Vst3Module::load(bundle, error);
@@ -174,47 +127,84 @@ int runInfo(const std::string& bundle, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-int runProcess(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+// The settings as the plug-in reads them; checked before the input is opened, so a bad value is reported at once.
+bool readSettings(PluginInstance& instance, const ProcessOptions& options, std::vector<ParameterSetting>& settings,
+                  std::string& error) {
+  for (const auto& [name, value] : options.parameters) {
+    ParameterSetting setting;
+    if (!readParameterSetting(*instance.controller(), name, value, setting, error)) return false;
+    settings.push_back(setting);
+  }
+  return true;
+}
+
+// Rendering in place would overwrite the audio before it is read.
+bool sameFile(const std::string& input, const std::string& output) {
+  std::error_code ignored;
+  return std::filesystem::equivalent(input, output, ignored);
+}
+
+// An output left half-written after a failure is removed rather than passed off as a rendering.
+void removeUnfinished(const std::string& output) {
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(output, ignored)) std::filesystem::remove(output, ignored);
+}
+
+int runProcess(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal) {
   ProcessOptions options;
   std::string error;
   if (!parseProcessOptions(args, options, error)) {
     err << error << "\n";
     return 2;
   }
-  AudioData audio;
-  std::unique_ptr<Vst3Module> module;
-  std::unique_ptr<PluginInstance> instance;
-  TUID cid;
-  const int32 sampleSize = options.float32 ? kSample32 : kSample64;
-  bool ok = readAudioFile(options.input, audio, error) && (module = Vst3Module::load(options.bundle, error));
-  if (ok && !findEffectClass(module->factory(), cid)) {
-    error = "no audio effect class in " + options.bundle;
-    ok = false;
-  }
-  ok = ok && (instance = PluginInstance::create(module->factory(), cid, kHostName, error)) &&
-       queueParameterSettings(*instance, options, error) &&
-       instance->prepare(audio.sampleRate, options.blockSize, sampleSize, static_cast<int32>(audio.channels.size()),
-                         error);
-  if (ok) {
-    const bool processed = options.float32 ? processAudio<float>(*instance, audio, options.blockSize, err)
-                                           : processAudio<double>(*instance, audio, options.blockSize, err);
-    if (!processed) error = "the plug-in failed to process a block";
-    ok = processed && writeAudioFile(options.output, audio, error);
-  }
-  if (!ok) {
-    err << error << "\n";
+  const auto fail = [&err](const std::string& reason) {
+    err << reason << "\n";
     return 1;
+  };
+  std::unique_ptr<Vst3Module> module = Vst3Module::load(options.bundle, error);
+  if (!module) return fail(error);
+  TUID cid;
+  if (!findEffectClass(module->factory(), cid)) return fail("no audio effect class in " + options.bundle);
+  std::unique_ptr<PluginInstance> instance = PluginInstance::create(module->factory(), cid, kHostName, error);
+  std::vector<ParameterSetting> settings;
+  if (!instance || !readSettings(*instance, options, settings, error)) return fail(error);
+
+  SoundFileReader reader;
+  if (!reader.open(options.input, error)) return fail(error);
+  if (sameFile(options.input, options.output)) return fail("the output must be another file than the input");
+  const int32 sampleSize = options.float32 ? kSample32 : kSample64;
+  if (!instance->prepare(reader.sampleRate(), options.blockSize, sampleSize, reader.channels(), error))
+    return fail(error);
+  for (const ParameterSetting& setting : settings) instance->queueParameterChange(setting.id, setting.normalized);
+
+  SoundFileWriter writer;
+  if (!writer.open(options.output, reader.format(), reader.sampleRate(), reader.channels(), error)) return fail(error);
+  RenderPlan plan;
+  plan.blockSize = options.blockSize;
+  plan.float32 = options.float32;
+  plan.settleFrames = static_cast<int64_t>(std::ceil(reader.sampleRate() * kSettleSeconds));
+  ProgressLine progress(err, errIsTerminal && reader.framesInHeader() > reader.sampleRate() * kProgressSeconds,
+                        reader.framesInHeader());
+  const bool rendered = renderStream(*instance, reader, writer, plan, progress, error) && writer.close(error);
+  progress.finish();
+  if (!rendered) {
+    std::string alsoFailed;
+    writer.close(alsoFailed);
+    removeUnfinished(options.output);
+    return fail(error);
   }
-  out << "wrote " << audio.frameCount() << " frames to " << options.output << "\n";
+  if (writer.clippedSamples() > 0)
+    err << "clipped " << writer.clippedSamples() << " samples beyond full scale in " << options.output << "\n";
+  out << "wrote " << writer.framesWritten() << " frames to " << options.output << "\n";
   return 0;
 }
 
 }  // namespace
 
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal) {
   try {
     if (args.size() == 2 && args[0] == "info") return runInfo(args[1], out, err);
-    if (!args.empty() && args[0] == "process") return runProcess(args, out, err);
+    if (!args.empty() && args[0] == "process") return runProcess(args, out, err, errIsTerminal);
   } catch (const std::exception& failure) {
     // For example a file whose header claims more audio than memory can hold.
     err << "failed: " << failure.what() << "\n";

@@ -1,60 +1,53 @@
 #include "tools/vst3host/WavFile.h"
 
-#include <sndfile.h>
+#include "tools/vst3host/SoundFileStream.h"
+
+#include <algorithm>
 
 namespace vst3host {
 
+namespace {
+// Frames moved per library call.
+constexpr int64_t kChunkFrames = 8192;
+}  // namespace
+
 bool readAudioFile(const std::string& path, AudioData& audio, std::string& error) {
-  SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (!file) {
-    error = "cannot read " + path + ": " + sf_strerror(nullptr);
-    return false;
+  SoundFileReader reader;
+  if (!reader.open(path, error)) return false;
+  const auto channelCount = static_cast<size_t>(reader.channels());
+  std::vector<std::vector<double>> channels(channelCount);
+  std::vector<double> interleaved(static_cast<size_t>(kChunkFrames) * channelCount);
+  for (;;) {
+    const int64_t read = reader.read(interleaved.data(), kChunkFrames);
+    if (read < 0) {
+      error = "cannot read " + path;
+      return false;
+    }
+    for (int64_t frame = 0; frame < read; ++frame)
+      for (size_t c = 0; c < channelCount; ++c)
+        channels[c].push_back(interleaved[static_cast<size_t>(frame) * channelCount + c]);
+    if (read < kChunkFrames) break;
   }
-  if (info.channels < 1 || info.frames < 0) {
-    sf_close(file);
-    error = "cannot read " + path + ": no audio channels";
-    return false;
-  }
-  const auto channelCount = static_cast<size_t>(info.channels);
-  const auto frames = static_cast<size_t>(info.frames);
-  std::vector<double> interleaved(frames * channelCount);
-  const sf_count_t read = sf_readf_double(file, interleaved.data(), info.frames);
-  sf_close(file);
-  if (read < 0) {
-    error = "cannot read " + path;
-    return false;
-  }
-  audio.sampleRate = info.samplerate;
-  audio.format = info.format;
-  audio.channels.assign(channelCount, std::vector<double>(static_cast<size_t>(read)));
-  for (size_t frame = 0; frame < static_cast<size_t>(read); ++frame)
-    for (size_t c = 0; c < channelCount; ++c) audio.channels[c][frame] = interleaved[frame * channelCount + c];
+  audio.sampleRate = reader.sampleRate();
+  audio.format = reader.format();
+  audio.channels = std::move(channels);
   return true;
 }
 
 bool writeAudioFile(const std::string& path, const AudioData& audio, std::string& error) {
-  SF_INFO info{};
-  info.samplerate = static_cast<int>(audio.sampleRate);
-  info.channels = static_cast<int>(audio.channels.size());
-  info.format = audio.format != 0 ? audio.format : (SF_FORMAT_WAV | SF_FORMAT_FLOAT);
-  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-  if (!file) {
-    error = "cannot write " + path + ": " + sf_strerror(nullptr);
-    return false;
-  }
+  SoundFileWriter writer;
   const size_t channelCount = audio.channels.size();
+  if (!writer.open(path, audio.format, audio.sampleRate, static_cast<int>(channelCount), error)) return false;
   const size_t frames = audio.frameCount();
-  std::vector<double> interleaved(frames * channelCount);
-  for (size_t frame = 0; frame < frames; ++frame)
-    for (size_t c = 0; c < channelCount; ++c) interleaved[frame * channelCount + c] = audio.channels[c][frame];
-  const sf_count_t written = sf_writef_double(file, interleaved.data(), static_cast<sf_count_t>(frames));
-  sf_close(file);
-  if (written != static_cast<sf_count_t>(frames)) {
-    error = "cannot write all of " + path;
-    return false;
+  std::vector<double> interleaved(static_cast<size_t>(kChunkFrames) * channelCount);
+  for (size_t start = 0; start < frames; start += static_cast<size_t>(kChunkFrames)) {
+    const size_t count = std::min(frames - start, static_cast<size_t>(kChunkFrames));
+    for (size_t frame = 0; frame < count; ++frame)
+      for (size_t c = 0; c < channelCount; ++c)
+        interleaved[frame * channelCount + c] = audio.channels[c][start + frame];
+    if (!writer.write(interleaved.data(), static_cast<int64_t>(count), error)) return false;
   }
-  return true;
+  return writer.close(error);
 }
 
 }  // namespace vst3host

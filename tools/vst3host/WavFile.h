@@ -1,4 +1,5 @@
-// Whole audio files read into and written from planar double channels, through libsndfile.
+// Whole audio files read into and written from planar double channels, for the tools and tests that work on
+// short files (the command-line host streams instead).
 #pragma once
 
 #include <string>

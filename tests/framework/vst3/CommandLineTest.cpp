@@ -1,6 +1,6 @@
 // The command-line host end to end: WAV files in and out through the test bundle, and the one-line errors
 // for bad input.
-#include "tools/vst3host/CommandLine.h"
+#include "tests/support/vst3host/CommandLineRun.h"
 #include "tools/vst3host/WavFile.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +15,6 @@
 namespace {
 
 using vst3host::AudioData;
-
-struct CommandResult {
-  int code;
-  std::string out, err;
-};
-
-CommandResult run(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = vst3host::runCommandLine(args, out, err);
-  return CommandResult{code, out.str(), err.str()};
-}
 
 class CommandLineTest : public ::testing::Test {
  protected:
@@ -54,7 +43,7 @@ TEST_F(CommandLineTest, ProcessAppliesParametersInBothSampleWidths) {
   for (bool float32 : {false, true}) {
     std::vector<std::string> args = {"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=-6", "--block", "128"};
     if (float32) args.push_back("--float32");
-    const CommandResult result = run(args);
+    const CommandResult result = RunCommandLine(args);
     ASSERT_EQ(result.code, 0) << result.err;
     AudioData in, out;
     std::string error;
@@ -70,7 +59,7 @@ TEST_F(CommandLineTest, ProcessAppliesParametersInBothSampleWidths) {
 }
 
 TEST_F(CommandLineTest, InfoListsTheFactoryClassAndParameters) {
-  const CommandResult result = run({"info", VB_TEST_BUNDLE});
+  const CommandResult result = RunCommandLine({"info", VB_TEST_BUNDLE});
   ASSERT_EQ(result.code, 0) << result.err;
   for (const char* expected : {"Factory vendor: Vorlix", "Class 0: VorlixBrindlemoss", "category: Audio Module Class",
                                "sdk version: VST 3.5.2", "\"Gain\" = 0.0 dB", "\"Bypass\" = off"})
@@ -91,13 +80,27 @@ TEST_F(CommandLineTest, BadInputGivesOneLineAndANonZeroExit) {
       {{"process", VB_TEST_BUNDLE, notAudio, output}, 1, "cannot read"},
       {{"process", VB_TEST_BUNDLE, input, output, "--param", "Volume=3"}, 1, "unknown parameter: Volume"},
       {{"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=loud"}, 1, "cannot read value"},
+      // Values outside a parameter's range are refused, not limited to it, and before the input is read.
+      {{"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=24.5"}, 1, "Gain must be from -24 to 24 dB: 24.5"},
+      {{"process", VB_TEST_BUNDLE, "/nonexistent/in.wav", output, "--param", "Gain=-99 dB"},
+       1,
+       "Gain must be from -24 to 24 dB: -99 dB"},
+      {{"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=nan"}, 1, "Gain must be from -24 to 24 dB: nan"},
+      {{"process", VB_TEST_BUNDLE, input, output, "--param", "Gain=99x"},
+       1,
+       "cannot read value '99x' for parameter Gain"},
+      {{"process", VB_TEST_BUNDLE, "/nonexistent/in.wav", output, "--param", "Bypass=2"},
+       1,
+       "Bypass must be one of \"off\", \"on\": 2"},
+      {{"process", VB_TEST_BUNDLE, input, output, "--param", "Bypass=maybe"}, 1, "Bypass must be one of"},
+      {{"process", VB_TEST_BUNDLE, input, input, "--param", "Gain=24 dB"}, 1, "another file than the input"},
       {{"process", VB_TEST_BUNDLE, input, output, "--block", "0"}, 2, "block size"},
       {{"process", VB_TEST_BUNDLE, input, output, "--fast"}, 2, "unknown option"},
       {{"process", VB_TEST_BUNDLE, input}, 2, "usage"},
       {{"play"}, 2, "usage"},
   };
   for (const Case& c : cases) {
-    const CommandResult result = run(c.args);
+    const CommandResult result = RunCommandLine(c.args);
     EXPECT_EQ(result.code, c.code) << c.message;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;

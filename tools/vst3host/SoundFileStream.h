@@ -1,0 +1,85 @@
+// Sound files read and written a block of interleaved frames at a time, through libsndfile, so that a file of
+// any length passes through a fixed amount of memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct sf_private_tag;
+
+namespace vst3host {
+
+class SoundFileReader {
+ public:
+  SoundFileReader() = default;
+  SoundFileReader(const SoundFileReader&) = delete;
+  SoundFileReader& operator=(const SoundFileReader&) = delete;
+  ~SoundFileReader();
+
+  // Reads the header. False with a one-line reason in `error` when the file cannot be opened or has no channels.
+  bool open(const std::string& path, std::string& error);
+
+  const std::string& path() const { return mPath; }
+  double sampleRate() const { return mSampleRate; }
+  int channels() const { return mChannels; }
+  // libsndfile's format code (container and sample encoding).
+  int format() const { return mFormat; }
+  // The length the library finds from the header and the file's size.
+  int64_t framesInHeader() const { return mFramesInHeader; }
+
+  // Up to `frames` interleaved frames, full scale ±1 for integer encodings. Returns the number of frames read:
+  // fewer than asked only at the end of the data, -1 when the file cannot be read further.
+  int64_t read(float* interleaved, int64_t frames);
+  int64_t read(double* interleaved, int64_t frames);
+
+ private:
+  template <class Sample>
+  int64_t readFrames(Sample* interleaved, int64_t frames);
+
+  sf_private_tag* mFile = nullptr;
+  std::string mPath;
+  double mSampleRate = 0;
+  int mChannels = 0;
+  int mFormat = 0;
+  int64_t mFramesInHeader = 0;
+};
+
+class SoundFileWriter {
+ public:
+  SoundFileWriter() = default;
+  SoundFileWriter(const SoundFileWriter&) = delete;
+  SoundFileWriter& operator=(const SoundFileWriter&) = delete;
+  // Closes the file (close() first to learn whether the header could be finished).
+  ~SoundFileWriter();
+
+  // Creates the file; `format` is libsndfile's code, 0 for 32-bit float WAV. False with a one-line reason in
+  // `error` when the file cannot be created in that format.
+  bool open(const std::string& path, int format, double sampleRate, int channels, std::string& error);
+
+  // Writes interleaved frames. Samples beyond what the encoding holds (full scale for integer and lossy
+  // encodings, the float range for 32-bit float) are limited to it in `interleaved` and counted, never wrapped
+  // around. False when the data cannot be written in full.
+  bool write(float* interleaved, int64_t frames, std::string& error);
+  bool write(double* interleaved, int64_t frames, std::string& error);
+
+  // Finishes the header; false when that fails.
+  bool close(std::string& error);
+
+  // Samples limited so far.
+  int64_t clippedSamples() const { return mClipped; }
+  int64_t framesWritten() const { return mFrames; }
+
+ private:
+  template <class Sample>
+  bool writeFrames(Sample* interleaved, int64_t frames, std::string& error);
+
+  sf_private_tag* mFile = nullptr;
+  std::string mPath;
+  int mChannels = 0;
+  // The largest magnitude the encoding holds; samples beyond it are limited to it.
+  double mLimit = 0;
+  int64_t mClipped = 0;
+  int64_t mFrames = 0;
+};
+
+}  // namespace vst3host

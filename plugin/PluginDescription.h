@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/IFourCharCode.h"
+
 // What the plug-in tells its format adapter about itself when it is constructed; every deliverable
 // passes the same values.
 namespace plugin_description {
@@ -16,15 +18,7 @@ constexpr bool kTakesMidi = false;
 constexpr bool kUsesChunks = false;
 constexpr bool kIsInstrument = false;
 
-// A four-character code with its first character in the most significant byte.
-constexpr int FourCharCode(const char (&code)[5]) {
-  return static_cast<int>(static_cast<unsigned>(static_cast<unsigned char>(code[0])) << 24 |
-                          static_cast<unsigned>(static_cast<unsigned char>(code[1])) << 16 |
-                          static_cast<unsigned>(static_cast<unsigned char>(code[2])) << 8 |
-                          static_cast<unsigned>(static_cast<unsigned char>(code[3])));
-}
-
-constexpr int kPluginCode = FourCharCode("VrBm");
-constexpr int kMakerCode = FourCharCode("Vrlx");
+constexpr int kPluginCode = static_cast<int>(FourCharCode("VrBm"));
+constexpr int kMakerCode = static_cast<int>(FourCharCode("Vrlx"));
 
 }  // namespace plugin_description

@@ -2,16 +2,9 @@
 // publishes.
 #pragma once
 
+#include "framework/IFourCharCode.h"
 #include "platform/vst3/IPluginFactory.h"
 #include "platform/vst3/ModuleEntry.h"
-
-// A four-character code with its first character in the most significant byte.
-constexpr Steinberg::uint32 FourCharCode(const char (&code)[5]) {
-  return static_cast<Steinberg::uint32>(static_cast<unsigned char>(code[0])) << 24 |
-         static_cast<Steinberg::uint32>(static_cast<unsigned char>(code[1])) << 16 |
-         static_cast<Steinberg::uint32>(static_cast<unsigned char>(code[2])) << 8 |
-         static_cast<Steinberg::uint32>(static_cast<unsigned char>(code[3]));
-}
 
 constexpr Steinberg::uint32 kMakerCode = FourCharCode("Vrlx");
 constexpr Steinberg::uint32 kPluginCode = FourCharCode("VrBm");

@@ -1,13 +1,4 @@
-#include "platform/raster/RasterFontLibrary.h"
-
-#include "platform/raster/RasterFont.h"
-
-std::recursive_mutex& RasterFontMutex() {
-  // Never destroyed: fonts held in process-wide caches are deleted during static destruction,
-  // possibly after a static mutex would already be gone.
-  static auto* mutex = new std::recursive_mutex;
-  return *mutex;
-}
+#include "platform/raster/freetype/FreeTypeLibrary.h"
 
 FT_Library RasterFreeTypeLibrary() {
   // Made once and kept for the life of the process: fonts cached by editors outlive them all.

@@ -10,6 +10,8 @@ function(vb_add_test)
   endif()
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
+  # Tests may include anything of the repository (tests/support, tools).
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   if("tsan" IN_LIST T_LABELS)
     add_dependencies(tsan_suites ${T_NAME})

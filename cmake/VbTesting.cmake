@@ -3,19 +3,29 @@
 #   LABELS: "tsan" marks suites that the ThreadSanitizer preset builds (target tsan_suites) and runs;
 #   "slow" marks suites the sanitizer presets may skip.
 #   Does nothing when the test suites are switched off (the fuzz preset).
+#   Under the address sanitizer every suite runs with the project's LeakSanitizer suppressions.
 function(vb_add_test)
   if(NOT VB_BUILD_TESTS)
     return()
   endif()
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
+  # Tests may include anything of the repository (tests/support, tools).
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   if("tsan" IN_LIST T_LABELS)
     add_dependencies(tsan_suites ${T_NAME})
   endif()
+  set(properties "")
+  if(T_LABELS)
+    list(APPEND properties LABELS "${T_LABELS}")
+  endif()
+  if(VB_SANITIZE STREQUAL "address")
+    list(APPEND properties ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt")
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABELS}")
+    PROPERTIES ${properties})
 endfunction()
 
 if(VB_BUILD_TESTS)

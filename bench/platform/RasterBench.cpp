@@ -9,6 +9,7 @@
 #include "platform/raster/RasterBlit.h"
 #include "platform/raster/RasterCachedFont.h"
 #include "platform/raster/RasterCurves.h"
+#include "platform/raster/RasterSysBitmap.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "framework/graphics/IControl.h"
 #include "framework/graphics/IPanelControl.h"
 #include "platform/raster/RasterBitmap.h"
+#include "platform/raster/RasterSysBitmap.h"
 
 IGraphics::IGraphics(IPlugBase* plug, int width, int height, int frameRate)
     : mOwnerPlug(plug),

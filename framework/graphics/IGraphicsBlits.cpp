@@ -6,6 +6,7 @@
 #include "framework/graphics/IRasterAdapter.h"
 #include "platform/raster/RasterBitmap.h"
 #include "platform/raster/RasterBlit.h"
+#include "platform/raster/RasterSysBitmap.h"
 #include "platform/raster/RasterTransformBlit.h"
 
 bool IGraphics::BlitBitmap(const IImageStrip* image, const IRECT* dest, int srcX, int srcY,

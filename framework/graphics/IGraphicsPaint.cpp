@@ -4,6 +4,7 @@
 #include "framework/graphics/IGraphics.h"
 #include "framework/graphics/IRasterAdapter.h"
 #include "platform/raster/RasterBitmap.h"
+#include "platform/raster/RasterSysBitmap.h"
 
 namespace {
 

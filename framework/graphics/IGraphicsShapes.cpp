@@ -10,6 +10,7 @@
 #include "platform/raster/RasterCurves.h"
 #include "platform/raster/RasterFills.h"
 #include "platform/raster/RasterLine.h"
+#include "platform/raster/RasterSysBitmap.h"
 
 namespace {
 

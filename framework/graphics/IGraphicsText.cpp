@@ -8,6 +8,7 @@
 #include "framework/graphics/IRasterAdapter.h"
 #include "platform/raster/RasterCachedFont.h"
 #include "platform/raster/RasterFont.h"
+#include "platform/raster/RasterSysBitmap.h"
 #include "platform/raster/RasterTextFormat.h"
 
 namespace {

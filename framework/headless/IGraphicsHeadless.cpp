@@ -8,6 +8,7 @@
 #include "platform/raster/RasterBlend.h"
 #include "platform/raster/RasterBlit.h"
 #include "platform/raster/RasterPng.h"
+#include "platform/raster/RasterSysBitmap.h"
 
 IGraphicsHeadless::IGraphicsHeadless(IPlugBase* plug, int width, int height, int frameRate, std::string imageFolder)
     : IGraphics(plug, width, height, frameRate),

@@ -1,5 +1,6 @@
 #pragma once
-// Bitmaps of 32-bit pixels: the memory bitmap and the system bitmap (the editor's draw surface).
+// Bitmaps of 32-bit pixels: the base every bitmap shares and the memory bitmap. The system bitmap (the editor's
+// draw surface) is in RasterSysBitmap.h.
 
 #include <vector>
 
@@ -18,11 +19,11 @@ class RasterBitmap {
   RasterBitmap& operator=(const RasterBitmap&) = delete;
 
   /// Pixel memory, row 0 first; null for a 0 x 0 bitmap.
-  RasterPixel* Pixels() { return mPixels.empty() ? nullptr : mPixels.data(); }
-  const RasterPixel* Pixels() const { return mPixels.empty() ? nullptr : mPixels.data(); }
+  RasterPixel* Pixels() { return mPixels; }
+  const RasterPixel* Pixels() const { return mPixels; }
   /// Row y, for 0 <= y < Height().
-  RasterPixel* Row(int y) { return mPixels.data() + static_cast<long long>(y) * mRowSpan; }
-  const RasterPixel* Row(int y) const { return mPixels.data() + static_cast<long long>(y) * mRowSpan; }
+  RasterPixel* Row(int y) { return mPixels + static_cast<long long>(y) * mRowSpan; }
+  const RasterPixel* Row(int y) const { return mPixels + static_cast<long long>(y) * mRowSpan; }
   int Width() const { return mWidth; }
   int Height() const { return mHeight; }
   /// Distance between rows, in pixels: the width rounded up to the row alignment.
@@ -40,10 +41,15 @@ class RasterBitmap {
   const RasterRect& Clip() const { return mClip; }
 
  protected:
-  RasterBitmap(int width, int height, int rowAlignment);
+  /// A 0 x 0 bitmap; the derived class's constructor sizes it with Resize once its storage exists.
+  explicit RasterBitmap(int rowAlignment);
+
+  /// Replaces the pixel memory with rowSpan x height zeroed pixels, rows rowSpan apart (*pixels null when
+  /// there are none). False, with the old memory kept, when the memory cannot be had.
+  virtual bool ReplacePixels(int rowSpan, int height, RasterPixel** pixels) = 0;
 
  private:
-  std::vector<RasterPixel> mPixels;
+  RasterPixel* mPixels = nullptr;
   int mWidth = 0;
   int mHeight = 0;
   int mRowSpan = 0;
@@ -54,13 +60,14 @@ class RasterBitmap {
 /// A bitmap in plain memory. 0 x 0 is allowed (a bitmap that Resize or RasterCopy fills later).
 class RasterMemBitmap : public RasterBitmap {
  public:
-  explicit RasterMemBitmap(int width = 0, int height = 0, int rowAlignment = 4)
-      : RasterBitmap(width, height, rowAlignment) {}
+  explicit RasterMemBitmap(int width = 0, int height = 0, int rowAlignment = 4);
+
+ private:
+  bool ReplacePixels(int rowSpan, int height, RasterPixel** pixels) override;
+
+  std::vector<RasterPixel> mStore;
 };
 
-/// The bitmap a back end presents on screen. Here it is a memory bitmap with rows aligned to 4
-/// pixels; a Windows build would add the device context the presenter blits from.
-class RasterSysBitmap : public RasterBitmap {
- public:
-  explicit RasterSysBitmap(int width = 0, int height = 0) : RasterBitmap(width, height, 4) {}
-};
+/// Plain pixel memory for ReplacePixels: rowSpan x height zeroed pixels in store. False, with store unchanged,
+/// when the memory cannot be had.
+bool RasterReplacePixelStore(std::vector<RasterPixel>* store, int rowSpan, int height, RasterPixel** pixels);

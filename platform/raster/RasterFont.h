@@ -1,6 +1,6 @@
 #pragma once
-// Fonts: the platform font (a FreeType face found through fontconfig) and the drawing interface
-// the editor holds (RasterFont, implemented by RasterCachedFont).
+// Fonts: the platform font (made by the font back end, platform/raster/freetype on Linux) and the drawing
+// interface the editor holds (RasterFont, implemented by RasterCachedFont).
 
 #include <memory>
 #include <mutex>
@@ -19,7 +19,8 @@ struct RasterFontRequest {
   bool italic = false;
   /// Win32 quality code: 3 (non-antialiased) renders 1-bit glyphs; every other code greys the edges.
   int quality = 0;
-  /// Family name; fontconfig picks the closest installed face (Liberation Sans stands in for Arial).
+  /// Family name; the font back end picks the closest installed face (on Linux fontconfig, where Liberation
+  /// Sans stands in for Arial).
   const char* faceName = "";
 };
 

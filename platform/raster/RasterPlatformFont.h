@@ -1,11 +1,10 @@
 #pragma once
-// One sized FreeType face: what RasterCreatePlatformFont makes and RasterCachedFont draws with.
+// One sized face of the system's fonts: what RasterCreatePlatformFont makes and RasterCachedFont draws with.
+// Each font back end (platform/raster/freetype) implements it.
 
 #include <vector>
 
 #include "platform/raster/RasterFont.h"
-
-struct FT_FaceRec_;
 
 class RasterPlatformFont {
  public:
@@ -22,7 +21,7 @@ class RasterPlatformFont {
     std::vector<unsigned char> coverage;
   };
 
-  ~RasterPlatformFont();
+  virtual ~RasterPlatformFont() = default;
   RasterPlatformFont(const RasterPlatformFont&) = delete;
   RasterPlatformFont& operator=(const RasterPlatformFont&) = delete;
 
@@ -32,17 +31,14 @@ class RasterPlatformFont {
   /// Angle of the baseline in radians, counterclockwise on screen.
   double Angle() const { return mAngle; }
   /// Renders one Unicode code point (the face's missing-glyph shape when it has none). Call with
-  /// RasterFontMutex held. False when FreeType fails.
-  bool RenderGlyph(char32_t codePoint, Glyph* out);
+  /// RasterFontMutex held. False when the font system fails.
+  virtual bool RenderGlyph(char32_t codePoint, Glyph* out) = 0;
+
+ protected:
+  RasterPlatformFont(int ascent, int descent, double angle) : mAscent(ascent), mDescent(descent), mAngle(angle) {}
 
  private:
-  friend std::unique_ptr<RasterPlatformFont> RasterCreatePlatformFont(const RasterFontRequest& request);
-  RasterPlatformFont() = default;
-
-  FT_FaceRec_* mFace = nullptr;
-  bool mMono = false;
-  bool mEmbolden = false;
-  int mAscent = 0;
-  int mDescent = 0;
-  double mAngle = 0.0;
+  int mAscent;
+  int mDescent;
+  double mAngle;
 };

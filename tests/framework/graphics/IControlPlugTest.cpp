@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/raster/RasterSysBitmap.h"
 #include "tests/framework/graphics/PaintRig.h"
 #include "tests/support/headless/HeadlessPlug.h"
 

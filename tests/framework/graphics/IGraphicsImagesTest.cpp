@@ -9,6 +9,7 @@
 #include "framework/graphics/IBitmapCache.h"
 #include "framework/graphics/IBitmapControl.h"
 #include "platform/raster/RasterBitmap.h"
+#include "platform/raster/RasterSysBitmap.h"
 #include "tests/framework/graphics/PaintRig.h"
 
 using SyntheticImages::FrameAt;

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "platform/raster/RasterSysBitmap.h"
 #include "tests/framework/graphics/PaintRig.h"
 
 TEST(IGraphicsSetup, FrameRateDefaultsTo25) {

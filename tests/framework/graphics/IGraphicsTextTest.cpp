@@ -7,6 +7,7 @@
 
 #include "platform/raster/RasterBitmap.h"
 #include "platform/raster/RasterBlit.h"
+#include "platform/raster/RasterSysBitmap.h"
 #include "tests/framework/graphics/PaintRig.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/raster/RasterBlit.h"
+#include "platform/raster/RasterSysBitmap.h"
 #include "platform/raster/RasterTextFormat.h"
 #include "tests/platform/raster/RasterTestSupport.h"
 

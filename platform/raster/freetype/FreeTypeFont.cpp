@@ -1,12 +1,13 @@
-#include "platform/raster/RasterPlatformFont.h"
+#include "platform/raster/freetype/FreeTypeFont.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
-#include "platform/raster/RasterFontLibrary.h"
+#include "platform/raster/freetype/FreeTypeLibrary.h"
 
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
@@ -98,24 +99,26 @@ std::unique_ptr<RasterPlatformFont> RasterCreatePlatformFont(const RasterFontReq
   FaceFile file;
   FT_Library library = RasterFreeTypeLibrary();
   if (!library || !FindFaceFile(request, &file)) return nullptr;
-  std::unique_ptr<RasterPlatformFont> font(new RasterPlatformFont());
   FT_Face face = nullptr;
   if (FT_New_Face(library, file.path.c_str(), file.index, &face) != 0) return nullptr;
-  font->mFace = face;
-  if (!SizeFace(face, request.height, &font->mAscent, &font->mDescent)) return nullptr;
-  font->mAngle = (request.escapement % 3600) * kPi / 1800.0;
-  SetGlyphTransform(face, font->mAngle, file);
-  font->mEmbolden = file.embolden;
-  font->mMono = request.quality == kWin32NonAntialiasedQuality;
-  return font;
+  int ascent = 0;
+  int descent = 0;
+  if (!SizeFace(face, request.height, &ascent, &descent)) {
+    FT_Done_Face(face);
+    return nullptr;
+  }
+  const double angle = (request.escapement % 3600) * kPi / 1800.0;
+  SetGlyphTransform(face, angle, file);
+  return std::make_unique<RasterFreeTypeFont>(face, ascent, descent, angle,
+                                              request.quality == kWin32NonAntialiasedQuality, file.embolden);
 }
 
-RasterPlatformFont::~RasterPlatformFont() {
+RasterFreeTypeFont::~RasterFreeTypeFont() {
   std::lock_guard<std::recursive_mutex> lock(RasterFontMutex());
-  if (mFace) FT_Done_Face(mFace);
+  FT_Done_Face(mFace);
 }
 
-bool RasterPlatformFont::RenderGlyph(char32_t codePoint, Glyph* out) {
+bool RasterFreeTypeFont::RenderGlyph(char32_t codePoint, Glyph* out) {
   std::lock_guard<std::recursive_mutex> lock(RasterFontMutex());
   const FT_UInt index = FT_Get_Char_Index(mFace, codePoint);
   if (FT_Load_Glyph(mFace, index, mMono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL) != 0) return false;

@@ -1,5 +1,5 @@
 #pragma once
-// The FreeType library instance shared by every font of the process (kit-internal).
+// The FreeType library instance shared by every font of the process (internal to the FreeType font back end).
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

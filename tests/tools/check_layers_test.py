@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""The layer-rule check on small trees: which includes it lets through and which it reports."""
+import importlib.util
+import pathlib
+import sys
+import tempfile
+import unittest
+
+SCRIPT = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else "tools/check-layers.py")
+spec = importlib.util.spec_from_file_location("check_layers", SCRIPT)
+check_layers = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(check_layers)
+
+
+def problems_of(files):
+    """The check's findings on a tree holding files (path: text)."""
+    with tempfile.TemporaryDirectory() as root:
+        for name, text in files.items():
+            path = pathlib.Path(root, name)
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text)
+        return check_layers.check(pathlib.Path(root))
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_downward_and_own_folder_includes_pass(self):
+        cases = [
+            ("dsp/analog_eq.cpp", '#include "dsp/filters/FilterKit.h"'),
+            ("framework/graphics/IControl.cpp", '#include "framework/IParam.h"'),
+            ("framework/vst3/IPlugVST3.cpp", '#include "platform/vst3/IComponent.h"'),
+            ("platform/raster/freetype/FreeTypeFont.cpp", '#include "platform/raster/RasterFont.h"'),
+            ("platform/vst3/win/ModuleEntryWin.cpp", '#include "platform/vst3/ModuleEntry.h"'),
+            ("plugin/vst3/Plug.cpp", '#include "framework/vst3/IPlugVST3.h"'),
+            ("plugin/Plug.cpp", '#include "PluginFormatBase.h"'),
+            ("tests/Anything.cpp", '#include "plugin/Plug.h"'),
+        ]
+        for name, include in cases:
+            with self.subTest(name=name):
+                self.assertEqual(problems_of({name: include + "\n"}), [])
+
+    def test_upward_and_sideways_includes_are_reported_with_their_line(self):
+        cases = [
+            ("dsp/filters/Biquad.cpp", '#include "dsp/analog_eq.h"'),
+            ("dsp/analog_eq.cpp", '#include "framework/IParam.h"'),
+            ("framework/IPlugBase.cpp", '#include "framework/graphics/IGraphics.h"'),
+            ("framework/IPlugBase.cpp", '#include "framework/linux/Anything.h"'),
+            ("framework/graphics/IGraphics.cpp", '#include "framework/vst3/IPlugVST3.h"'),
+            ("framework/vst3/IPlugVST3.cpp", '#include "framework/headless/IGraphicsHeadless.h"'),
+            ("platform/raster/RasterBlit.cpp", '#include "framework/IParam.h"'),
+            ("platform/vst3/Bus.cpp", '#include "platform/raster/RasterBitmap.h"'),
+            ("plugin/Plug.cpp", '#include "tests/support/Fake.h"'),
+            ("tools/vst3host/Host.cpp", '#include "tests/support/Fake.h"'),
+        ]
+        for name, include in cases:
+            with self.subTest(name=name, include=include):
+                problems = problems_of({name: "// text\n" + include + "\n"})
+                self.assertEqual(len(problems), 1)
+                self.assertTrue(problems[0].startswith(f"{name}:2: "), problems[0])
+
+    def test_a_folder_without_a_rule_is_reported(self):
+        problems = problems_of({"somewhere/else/File.cpp": "", "elsewhere/File.cpp": "", "dsp2/File.h": ""})
+        self.assertEqual(problems, [])
+        problems = problems_of({"platform/File.cpp": '#include "platform/vst3/Bus.h"\n'})
+        self.assertEqual(len(problems), 1)
+        self.assertIn("has no layer rule", problems[0])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -36,8 +36,8 @@ IText CaptionTextStyle() {
   return style;
 }
 
-void Build(VorlixBrindlemoss* plug, IGraphics* editor) {
-  IText captionStyle = CaptionTextStyle();
+void AttachControlsAndBind(VorlixBrindlemoss* plug, IGraphics* editor) {
+  const IText captionStyle = CaptionTextStyle();
   editor->AddBackgroundBitmap(kBackground.mId, kBackground.mName);
 
   const IImageStrip amount = Fetch(editor, kAmountKnob);
@@ -59,8 +59,20 @@ void Build(VorlixBrindlemoss* plug, IGraphics* editor) {
   editor->AddControl(new ICaptionControl(plug, IRECT(178, 25, 293, 40), kTrackType, &captionStyle, false));
 
   plug->BindGraphics(editor);
+}
 
+void AttachVersionLabel(VorlixBrindlemoss* plug) {
+  IGraphics* editor = IGraphics::FromPlug(plug);
+  if (!editor) return;
+  const IText captionStyle = CaptionTextStyle();
   editor->AddControl(new ITextControl(plug, IRECT(348, 262, 373, 274), &captionStyle, kVersionText));
+}
+
+bool FetchImages(IGraphics* editor) {
+  bool all = true;
+  for (const Image& image : {kBackground, kGainKnob, kAmountKnob, kLevelMeter, kOnOff})
+    all = Fetch(editor, image).IsLoaded() && all;
+  return all;
 }
 
 }  // namespace EditorLayout

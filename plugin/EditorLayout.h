@@ -31,9 +31,16 @@ constexpr const char* kVersionText = "v1.1.1";
 // Light grey Arial, 12 pixels, centred: the Track Type caption and the version label.
 IText CaptionTextStyle();
 
-// Attaches the controls to an editor made for the plug-in, binds the editor to it (the plug-in owns
-// it from then on, and every control shows its parameter's value) and attaches the version label
-// last. The editor must be empty. Runs on the thread that constructs the plug-in.
-void Build(VorlixBrindlemoss* plug, IGraphics* editor);
+// Attaches controls 0 to 8 to an empty editor made for the plug-in and binds the editor to it: the
+// plug-in owns it from then on, and every control shows its parameter's value. Runs on the thread
+// that constructs the plug-in, as its constructor's editor step.
+void AttachControlsAndBind(VorlixBrindlemoss* plug, IGraphics* editor);
+// Attaches the version label (control 9) to the plug-in's editor, if it has one: the constructor's
+// last step.
+void AttachVersionLabel(VorlixBrindlemoss* plug);
+
+// Fetches every image of the layout through the editor into the process-wide image cache, where
+// every editor made later finds them by identifier. False when one does not load.
+bool FetchImages(IGraphics* editor);
 
 }  // namespace EditorLayout

@@ -11,24 +11,27 @@
 #include "framework/graphics/IKnobMultiControl.h"
 #include "framework/graphics/ISwitchControl.h"
 #include "framework/graphics/ITextControl.h"
+#include "framework/headless/IGraphicsHeadless.h"
 #include "platform/raster/RasterBlend.h"
 #include "platform/raster/RasterBlit.h"
 #include "platform/raster/RasterPng.h"
 #include "plugin/EditorLayout.h"
 #include "tests/plugin/HostlessPlugin.h"
-#include "tests/support/headless/IGraphicsHeadless.h"
 
 namespace {
 
-// A fresh plug-in with its editor built on the headless back end and opened.
+// A fresh plug-in with the editor its constructor built on this platform (the headless back end),
+// opened; the images are fetched from the build folder first, where the editor then finds them.
 struct EditorFixture {
-  EditorFixture() : plug(std::make_unique<VorlixBrindlemoss>()) {
-    editor = new IGraphicsHeadless(plug.get(), EditorLayout::kWidth, EditorLayout::kHeight, 0, VB_IMAGE_ROOT);
-    EditorLayout::Build(plug.get(), editor);
-    editor->OpenEditorView(nullptr);
+  EditorFixture() {
+    IGraphicsHeadless loader(nullptr, 1, 1, 0, VB_IMAGE_ROOT);
+    EXPECT_TRUE(EditorLayout::FetchImages(&loader));
+    plug = std::make_unique<VorlixBrindlemoss>();
+    editor = dynamic_cast<IGraphicsHeadless*>(IGraphics::FromPlug(plug.get()));
+    if (editor) editor->OpenEditorView(nullptr);
   }
   std::unique_ptr<VorlixBrindlemoss> plug;
-  IGraphicsHeadless* editor;  // owned by the plug-in
+  IGraphicsHeadless* editor = nullptr;  // owned by the plug-in
 };
 
 std::unique_ptr<RasterMemBitmap> LoadImage(const EditorLayout::Image& image) {
@@ -39,6 +42,7 @@ std::unique_ptr<RasterMemBitmap> LoadImage(const EditorLayout::Image& image) {
 
 TEST(EditorLayout, TenControlsInTheirOrderPlacesAndParameters) {
   EditorFixture f;
+  ASSERT_NE(f.editor, nullptr);
   struct Expected {
     const std::type_info& type;
     int param;

@@ -9,17 +9,19 @@
 
 #include "framework/graphics/IFrameRules.h"
 #include "framework/graphics/IKnobMultiControl.h"
+#include "framework/headless/IGraphicsHeadless.h"
 #include "plugin/EditorLayout.h"
 #include "tests/plugin/BlockRunner.h"
 #include "tests/plugin/HostlessPlugin.h"
-#include "tests/support/headless/IGraphicsHeadless.h"
 
 TEST(EditorMeters, FollowLevelsPushedWhileTheEditorPaints) {
+  IGraphicsHeadless loader(nullptr, 1, 1, 0, VB_IMAGE_ROOT);
+  ASSERT_TRUE(EditorLayout::FetchImages(&loader));
   auto plugin = MakePreparedPlugin(48000, 256);
   SetPlain(*plugin, kInputGain, 0.0);
   SetPlain(*plugin, kOutputGain, 0.0);
-  auto* editor = new IGraphicsHeadless(plugin.get(), EditorLayout::kWidth, EditorLayout::kHeight, 0, VB_IMAGE_ROOT);
-  EditorLayout::Build(plugin.get(), editor);
+  auto* editor = dynamic_cast<IGraphicsHeadless*>(IGraphics::FromPlug(plugin.get()));
+  ASSERT_NE(editor, nullptr);
   editor->OpenEditorView(nullptr);
   const auto* inputMeter = static_cast<const IKnobMultiControl*>(editor->GetControl(plugin->mInputMeterControl));
   const auto* outputMeter = static_cast<const IKnobMultiControl*>(editor->GetControl(plugin->mOutputMeterControl));
@@ -31,7 +33,7 @@ TEST(EditorMeters, FollowLevelsPushedWhileTheEditorPaints) {
     double* inputs[2] = {block.left.data(), block.right.data()};
     double* outputs[2] = {out.left.data(), out.right.data()};
     for (int i = 0; i < 300; ++i) {
-      std::lock_guard<std::recursive_mutex> lock(plugin->InstanceLock());
+      std::lock_guard<IInstanceLock> lock(plugin->InstanceLock());
       plugin->ProcessBlockDouble(inputs, outputs, 256);
     }
     done = true;
@@ -46,7 +48,7 @@ TEST(EditorMeters, FollowLevelsPushedWhileTheEditorPaints) {
   editor->Tick();
 
   EXPECT_GT(painted, 0);
-  std::lock_guard<std::recursive_mutex> lock(plugin->InstanceLock());
+  std::lock_guard<IInstanceLock> lock(plugin->InstanceLock());
   const double inputPosition = MeterPositionFromLevel(plugin->mInputGain * plugin->mInputFollower.mPeakHold);
   const double outputPosition = MeterPositionFromLevel(plugin->mOutputGain * plugin->mOutputFollower.mPeakHold);
   EXPECT_GT(inputPosition, 0.2);

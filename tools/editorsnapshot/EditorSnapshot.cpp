@@ -5,11 +5,10 @@
 #include <cstring>
 
 #include "framework/IParam.h"
-#include "framework/graphics/IControl.h"
+#include "framework/headless/IGraphicsHeadless.h"
 #include "plugin/EditorLayout.h"
 #include "plugin/LevelFollower.h"
 #include "plugin/VorlixBrindlemoss.h"
-#include "tests/support/headless/IGraphicsHeadless.h"
 
 namespace {
 
@@ -53,16 +52,17 @@ double GainOfDecibels(double dB) { return std::pow(10.0, dB / 20.0); }
 }  // namespace
 
 std::unique_ptr<RasterMemBitmap> RenderEditorSnapshot(const EditorSnapshotRequest& request, std::string* error) {
+  // The editor the plug-in builds finds its images in the process-wide cache, by identifier.
+  IGraphicsHeadless loader(nullptr, 1, 1, 0, request.mImageRoot);
+  if (!EditorLayout::FetchImages(&loader)) {
+    *error = "the editor images are not in " + request.mImageRoot + "/resources/img";
+    return nullptr;
+  }
   auto plug = std::make_unique<VorlixBrindlemoss>();
-  auto* editor = new IGraphicsHeadless(plug.get(), EditorLayout::kWidth, EditorLayout::kHeight, 0, request.mImageRoot);
-  EditorLayout::Build(plug.get(), editor);
-  // A control whose image did not load covers nothing.
-  for (int i = 0; i < editor->NControls(); ++i) {
-    const IRECT& area = editor->GetControl(i)->mArea;
-    if (area.Width() <= 0 || area.Height() <= 0) {
-      *error = "the editor images are not in " + request.mImageRoot + "/resources/img";
-      return nullptr;
-    }
+  auto* editor = dynamic_cast<IGraphicsHeadless*>(IGraphics::FromPlug(plug.get()));
+  if (!editor) {
+    *error = "the plug-in built no editor on the headless back end";
+    return nullptr;
   }
   for (const auto& setting : request.mSettings)
     if (!ApplySetting(plug.get(), setting.first, setting.second, error)) return nullptr;

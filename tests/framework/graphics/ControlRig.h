@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "framework/graphics/IPanelControl.h"
+#include "framework/headless/IGraphicsHeadless.h"
 #include "platform/raster/RasterBitmap.h"
 #include "tests/support/headless/HeadlessPlug.h"
-#include "tests/support/headless/IGraphicsHeadless.h"
 #include "tests/support/headless/SyntheticImages.h"
 
 class RecordingEditor : public IGraphicsHeadless {

@@ -39,11 +39,11 @@ TEST(EditorMeters, FollowLevelsPushedWhileTheEditorPaints) {
     done = true;
   });
   int painted = 0;
-  while (!done) {
+  do {
     if (editor->Tick()) ++painted;
     EXPECT_GE(inputMeter->mNormValue, 0.0);
     EXPECT_LE(inputMeter->mNormValue, 1.0);
-  }
+  } while (!done);
   audio.join();
   editor->Tick();
 

@@ -5,6 +5,10 @@
 #include <mutex>
 #include <new>
 
+#include "framework/IPlatform.h"
+#include "framework/graphics/IGraphics.h"
+#include "plugin/EditorLayout.h"
+
 namespace {
 
 constexpr double kGainRangeDb = 15;
@@ -19,6 +23,9 @@ bool IsUsableSampleRate(double rate) { return rate >= 1 && rate <= INT_MAX; }
 
 void VorlixBrindlemoss::BuildPlugin() {
   DefineParameters();
+  // The platform's editor, where it has one; the version label joins it as the last step.
+  if (IGraphics* editor = CreatePlatformGraphics(this, EditorLayout::kWidth, EditorLayout::kHeight, 0))
+    EditorLayout::AttachControlsAndBind(this, editor);
   CapturePresets("-", 1);
 
   mEQ.mChannelMismatch = true;
@@ -30,6 +37,7 @@ void VorlixBrindlemoss::BuildPlugin() {
   }
 
   mStereo.assign(2 * static_cast<size_t>(kInitialScratchFrames), 0.0);
+  EditorLayout::AttachVersionLabel(this);
 }
 
 void VorlixBrindlemoss::DefineParameters() {

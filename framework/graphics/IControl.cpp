@@ -61,10 +61,7 @@ void IControl::SetGrayed(bool gray) {
   NoteChange(false);
 }
 
-bool IControl::ContainsPoint(int x, int y) const {
-  if (mHitArea.Empty()) return false;
-  return mHitArea.mLeft <= x && x < mHitArea.mRight && mHitArea.mTop <= y && y < mHitArea.mBottom;
-}
+bool IControl::ContainsPoint(int x, int y) const { return mHitArea.ContainsPoint(x, y); }
 
 void IControl::NoteChange(bool informPlug) {
   // The lower limit is tested first, so crossed limits end at the lower one for low values and at

@@ -29,3 +29,8 @@ bool IRECT::Contains(const IRECT& inner) const {
 bool IRECT::operator==(const IRECT& other) const {
   return mLeft == other.mLeft && mTop == other.mTop && mRight == other.mRight && mBottom == other.mBottom;
 }
+
+bool IRECT::ContainsPoint(int x, int y) const {
+  if (Empty()) return false;
+  return mLeft <= x && x < mRight && mTop <= y && y < mBottom;
+}

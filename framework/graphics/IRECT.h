@@ -23,6 +23,9 @@ struct IRECT {
   IRECT Clip(const IRECT& other) const;
   // True when the other rectangle lies wholly inside this one (edges included).
   bool Contains(const IRECT& inner) const;
+  // The hit rule of controls: left and top edges inside, right and bottom edges outside; the empty
+  // rectangle contains no point, not even (0, 0).
+  bool ContainsPoint(int x, int y) const;
 
   bool operator==(const IRECT& other) const;
   bool operator!=(const IRECT& other) const { return !(*this == other); }

@@ -85,6 +85,10 @@ bool ArdourSandbox::InstallAndScan(const fs::path& bundle, std::string& error) {
     error = "cannot date the copy back: " + failure.message();
     return false;
   }
+  if (access(kScanner, X_OK) != 0) {
+    error = std::string(kScanner) + " is missing: Ardour 7 is not installed (Debian package ardour)";
+    return false;
+  }
   const Result scan = Run({kScanner, "-v", copy.string()}, kScanSeconds);
   if (!scan.ran || scan.exitCode != 0) {
     error = "Ardour's VST 3 scanner failed on the copy:\n" + scan.output;

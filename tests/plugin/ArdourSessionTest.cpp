@@ -30,7 +30,7 @@ constexpr double kRate = 48000;
 // Drums, then voice: enough for the compressors to act and settle.
 constexpr double kPartSeconds = 2;
 // Ardour 7 counts session time in units of 1/282240000 s.
-constexpr long long kSuperclockPerSample = 282240000 / 48000;
+constexpr long long kSuperclockPerSample = 282240000 / static_cast<long long>(kRate);
 // The command-line host still glides from the default type to the chosen one over the first second.
 constexpr size_t kCompareFrom = 48000;
 // Ardour renders in 32-bit floats; both hosts hand the plug-in the same float samples.
@@ -42,13 +42,16 @@ struct Setting {
   const char* title;
   double plain;      // as Ardour takes it
   const char* text;  // as the command-line host takes it
-  bool snaps;        // the plug-in keeps the exact value
+};
+
+struct Channels {
+  int inputs, outputs;
 };
 
 struct TrackSetup {
   const char* name;
-  int inputs, outputs;              // the track's
-  int pluginInputs, pluginOutputs;  // what Ardour should report for the plug-in on it
+  Channels io;        // the track's
+  Channels pluginIo;  // what Ardour should report for the plug-in on the track
   std::vector<Setting> settings;
 };
 
@@ -56,30 +59,18 @@ struct TrackSetup {
 // before. The third track holds the switches; with Bypass on both hosts pass the input through.
 const std::vector<TrackSetup> kTracks = {
     {"Stereo",
-     2,
-     2,
-     2,
-     2,
-     {{"Track Type", 12, "Vocals", true},
-      {"Effect Amount", 80, "80", true},
-      {"Input Gain", 3, "3", false},
-      {"Output Gain", -2, "-2", false}}},
+     {2, 2},
+     {2, 2},
+     {{"Track Type", 12, "Vocals"}, {"Effect Amount", 80, "80"}, {"Input Gain", 3, "3"}, {"Output Gain", -2, "-2"}}},
     // Ardour feeds the mono input to both plug-in inputs of a mono track with two outputs.
     {"Mono",
-     1,
-     2,
-     1,
-     2,
-     {{"Track Type", 0, "Acoustic kick drum", true},
-      {"Effect Amount", 35, "35", true},
-      {"Input Gain", -4.5, "-4.5", false},
-      {"Output Gain", 6, "6", false}}},
-    {"Switches",
-     2,
-     2,
-     2,
-     2,
-     {{"Bypass", 1, "on", true}, {"Auto Input Gain", 1, "on", true}, {"Auto Output Gain", 1, "on", true}}},
+     {1, 2},
+     {1, 2},
+     {{"Track Type", 0, "Acoustic kick drum"},
+      {"Effect Amount", 35, "35"},
+      {"Input Gain", -4.5, "-4.5"},
+      {"Output Gain", 6, "6"}}},
+    {"Switches", {2, 2}, {2, 2}, {{"Bypass", 1, "on"}, {"Auto Input Gain", 1, "on"}, {"Auto Output Gain", 1, "on"}}},
 };
 
 enum Step { kScanned, kCreated, kSignalWritten, kReloaded, kRendered, kStepCount };
@@ -136,7 +127,7 @@ std::string Script(const fs::path& sessionDir, const char* scriptName) {
   lua.precision(17);
   lua << "session_dir = \"" << sessionDir.string() << "\"\ntracks = {\n";
   for (const TrackSetup& track : kTracks) {
-    lua << "  { name = \"" << track.name << "\", inputs = " << track.inputs << ", outputs = " << track.outputs
+    lua << "  { name = \"" << track.name << "\", inputs = " << track.io.inputs << ", outputs = " << track.io.outputs
         << ", settings = {";
     for (const Setting& setting : track.settings) lua << " { \"" << setting.title << "\", " << setting.plain << " },";
     lua << " } },\n";
@@ -189,7 +180,7 @@ bool WriteTestSignal(const fs::path& work, SessionRun& run) {
     input.sampleRate = kRate;
     input.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
     // The plug-in runs with as many channels as it has outputs; Ardour feeds a mono track's input to both.
-    for (int c = 0; c < track.pluginOutputs; ++c) input.channels.push_back(signal.channels[c % track.inputs]);
+    for (int c = 0; c < track.pluginIo.outputs; ++c) input.channels.push_back(signal.channels[c % track.io.inputs]);
     if (!vst3host::writeAudioFile((work / (std::string("input-") + track.name + ".wav")).string(), input, run.failure))
       return false;
   }
@@ -370,8 +361,8 @@ TEST_F(ArdourSessionTest, ArdourPutsItOnStereoAndMonoTracksWithoutLatency) {
   ASSERT_TRUE(Reached(kCreated));
   const std::vector<Fields> placed = LinesOf(Session().lines, "placed");
   for (const TrackSetup& track : kTracks) {
-    const Fields expected = {"placed", track.name, std::to_string(track.pluginInputs),
-                             std::to_string(track.pluginOutputs), "0"};
+    const Fields expected = {"placed", track.name, std::to_string(track.pluginIo.inputs),
+                             std::to_string(track.pluginIo.outputs), "0"};
     EXPECT_NE(placed.end(), std::find(placed.begin(), placed.end(), expected))
         << "track " << track.name << ": inputs, outputs and latency differ or the plug-in is missing";
   }

@@ -415,9 +415,9 @@ TEST_F(ArdourSessionTest, ReloadInAFreshProcessBringsBackEveryValueExactly) {
   }
 }
 
-// Ardour's own record of the values must come back unchanged. The plug-in's state may differ by float
-// rounding in a gain the plug-in never got from Ardour before the first save: on reload Ardour sends every
-// value again, as a 32-bit float.
+// Every value Ardour set comes back bit for bit, in Ardour's record and in the plug-in's state. A gain the
+// plug-in never got from Ardour before the first save may differ by float rounding: on reload Ardour sends
+// every value again, as a 32-bit float (0 dB comes back as 3.6e-15 dB).
 TEST_F(ArdourSessionTest, SavingAgainWritesTheSameState) {
   ASSERT_TRUE(Reached(kReloaded));
   const std::regex chunk("<chunk>[^<]*</chunk>");
@@ -432,7 +432,9 @@ TEST_F(ArdourSessionTest, SavingAgainWritesTheSameState) {
     ASSERT_EQ(before.size(), after.size());
     ASSERT_FALSE(before.empty());
     for (const auto& [title, value] : before) {
-      if (IsGain(title))
+      const bool setInArdour = std::any_of(track.settings.begin(), track.settings.end(),
+                                           [&](const Setting& setting) { return title == setting.title; });
+      if (IsGain(title) && !setInArdour)
         EXPECT_NEAR(value, after.at(title), kGainToleranceDb) << title;
       else
         EXPECT_EQ(value, after.at(title)) << title;

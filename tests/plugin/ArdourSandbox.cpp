@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,8 +110,10 @@ ArdourSandbox::Result ArdourSandbox::Run(const std::vector<std::string>& argv, i
   const pid_t pid = fork();
   if (pid < 0) return result;
   if (pid == 0) {
-    // Its own process group, so that whatever it starts goes with it.
+    // Its own process group, so that whatever it starts goes with it; and it goes when the test dies, say
+    // when CTest kills the test for overrunning.
     setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     chdir((mRoot / "work").c_str());
     const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(out, STDOUT_FILENO);

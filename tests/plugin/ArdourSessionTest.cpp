@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kArdourLua = "/usr/bin/ardour7-lua";
-constexpr int kArdourSeconds = 40;
+constexpr int kArdourSeconds = 30;
 constexpr int kHostSeconds = 20;
 constexpr double kRate = 48000;
 // Drums, then voice: enough for the compressors to act and settle.
@@ -388,6 +388,7 @@ TEST_F(ArdourSessionTest, ArdourRendersWhatTheCommandLineHostRenders) {
   ASSERT_TRUE(Reached(kRendered));
   for (const TrackSetup& track : kTracks) {
     SCOPED_TRACE(track.name);
+    ASSERT_EQ(1u, Session().bounced.count(track.name)) << "Ardour bounced nothing";
     const vst3host::AudioData& ardour = Session().bounced.at(track.name);
     const vst3host::AudioData& reference = Session().reference.at(track.name);
     ASSERT_EQ(reference.channels.size(), ardour.channels.size());

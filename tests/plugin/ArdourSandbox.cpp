@@ -64,7 +64,7 @@ ArdourSandbox::~ArdourSandbox() {
   }
 }
 
-bool ArdourSandbox::InstallAndScan(const fs::path& bundle, std::string& error) {
+bool ArdourSandbox::InstallAndScan(const fs::path& bundle, std::string& scannerOutput, std::string& error) {
   if (mRoot.empty()) {
     error = "no temporary folder for the sandbox";
     return false;
@@ -91,6 +91,7 @@ bool ArdourSandbox::InstallAndScan(const fs::path& bundle, std::string& error) {
     return false;
   }
   const Result scan = Run({kScanner, "-v", copy.string()}, kScanSeconds);
+  scannerOutput = scan.output;
   if (!scan.ran || scan.exitCode != 0) {
     error = "Ardour's VST 3 scanner failed on the copy:\n" + scan.output;
     return false;

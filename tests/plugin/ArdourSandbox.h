@@ -25,8 +25,9 @@ class ArdourSandbox {
   const std::filesystem::path& root() const { return mRoot; }
 
   // Copies the bundle into the private VST3_PATH, dates the copy back and runs Ardour's VST 3 scanner on it,
-  // which writes the cache Ardour lists plug-ins from. False with the reason in `error`.
-  bool InstallAndScan(const std::filesystem::path& bundle, std::string& error);
+  // which writes the cache Ardour lists plug-ins from; `scannerOutput` gets what it printed. False with the
+  // reason in `error`.
+  bool InstallAndScan(const std::filesystem::path& bundle, std::string& scannerOutput, std::string& error);
 
   // Runs a program in the sandbox's environment with `seconds` to finish.
   Result Run(const std::vector<std::string>& argv, int seconds);

@@ -84,7 +84,7 @@ struct SessionRun {
   int stepsDone = 0;
   std::string failure;         // why step `stepsDone` failed
   std::vector<Fields> lines;   // result lines of both Ardour processes
-  std::string logs;            // everything both Ardour processes printed
+  std::string logs;            // everything Ardour's scanner and both Ardour processes printed
   std::string saved, resaved;  // the session file after the first process, and the second snapshot
   std::map<std::string, vst3host::AudioData> bounced, reference;  // by track
 };
@@ -232,7 +232,7 @@ SessionRun RunSession() {
   ArdourSandbox sandbox;
   const fs::path work = sandbox.root() / "work";
   const fs::path sessionDir = work / "session";
-  if (!sandbox.InstallAndScan(VB_PRODUCT_BUNDLE, run.failure)) return run;
+  if (!sandbox.InstallAndScan(VB_PRODUCT_BUNDLE, run.logs, run.failure)) return run;
   ++run.stepsDone;
   if (!RunArdour(sandbox, Script(sessionDir, "create_session.lua"), "saved", run)) return run;
   ++run.stepsDone;

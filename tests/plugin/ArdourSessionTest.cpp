@@ -31,8 +31,6 @@ constexpr double kRate = 48000;
 constexpr double kPartSeconds = 2;
 // Ardour 7 counts session time in units of 1/282240000 s.
 constexpr long long kSuperclockPerSample = 282240000 / static_cast<long long>(kRate);
-// The command-line host still glides from the default type to the chosen one over the first second.
-constexpr size_t kCompareFrom = 48000;
 // Ardour renders in 32-bit floats; both hosts hand the plug-in the same float samples.
 constexpr double kSampleTolerance = 1e-6;
 // Ardour hands normalized values over as 32-bit floats: 3 dB comes back as 3.000001 dB.
@@ -394,8 +392,9 @@ TEST_F(ArdourSessionTest, ArdourRendersWhatTheCommandLineHostRenders) {
     ASSERT_EQ(reference.channels.size(), ardour.channels.size());
     for (size_t c = 0; c < ardour.channels.size(); ++c) {
       ASSERT_EQ(reference.frameCount(), ardour.channels[c].size()) << "channel " << c;
-      size_t worst = kCompareFrom;
-      for (size_t i = kCompareFrom; i < ardour.channels[c].size(); ++i)
+      // From the first sample: both hosts give the plug-in its settings before the audio starts.
+      size_t worst = 0;
+      for (size_t i = 0; i < ardour.channels[c].size(); ++i)
         if (std::abs(ardour.channels[c][i] - reference.channels[c][i]) >
             std::abs(ardour.channels[c][worst] - reference.channels[c][worst]))
           worst = i;

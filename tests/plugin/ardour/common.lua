@@ -1,0 +1,29 @@
+-- Shared by the session scripts. The test puts `tracks` (name, inputs, outputs, parameter settings) and
+-- `session_dir` in front of this file. Results go to standard output as lines of fields separated by "|",
+-- which the test reads; a failure prints "FAILED|step|reason" and stops the script.
+
+function fail(step, reason)
+  print("FAILED|" .. step .. "|" .. reason)
+  error(step .. ": " .. reason)
+end
+
+-- Ardour's parameter index of the plug-in parameter titled `label`.
+function parameter_index(plugin, label)
+  for i = 0, plugin:parameter_count() - 1 do
+    if plugin:parameter_label(i) == label then return i end
+  end
+  return nil
+end
+
+-- Every parameter as Ardour hands it back, with all the digits a double holds.
+function print_values(kind, route, processor)
+  local plugin = processor:to_insert():plugin(0)
+  for i = 0, plugin:parameter_count() - 1 do
+    print(string.format("%s|%s|%s|%.17g", kind, route:name(), plugin:parameter_label(i),
+                        ARDOUR.LuaAPI.get_processor_param(processor, i, true)))
+  end
+end
+
+function start_dummy_engine()
+  if not AudioEngine:set_backend("None (Dummy)", "", "") then fail("start engine", "no dummy audio back end") end
+end

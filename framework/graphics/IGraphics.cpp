@@ -30,7 +30,7 @@ bool IGraphics::ComputeTextBounds(IText* text, const char* str, IRECT* area) {
 void IGraphics::ChangeEditorSize(int width, int height) {
   mEditorWidth = width;
   mEditorHeight = height;
-  mCapturedControl = mLastMouseX = mLastMouseY = -1;
+  ReleaseCapture();
   DeleteControls();
   DeleteSurfaces();
   CreateDrawSurfaces();
@@ -145,8 +145,10 @@ void IGraphics::UseParamNamesAsToolTips() {
 }
 
 void IGraphics::SetParamControlsFromEditor(int paramIdx, double normalized) {
-  for (const auto& control : mControlList)
-    if (control->mBoundParam == paramIdx) control->ApplyUserValue(normalized);
+  RunAsOneEdit(paramIdx, [this, paramIdx, normalized] {
+    for (const auto& control : mControlList)
+      if (control->mBoundParam == paramIdx) control->ApplyUserValue(normalized);
+  });
 }
 
 void IGraphics::SetExactRedraw(bool exact) {

@@ -10,6 +10,7 @@
 #include "framework/graphics/IControl.h"
 #include "framework/graphics/IKeyCode.h"
 #include "framework/headless/IGraphicsHeadless.h"
+#include "tests/framework/graphics/PointerScript.h"
 #include "tests/support/headless/HeadlessPlug.h"
 
 namespace {
@@ -139,21 +140,14 @@ TEST_F(Dispatch, TopmostVisibleEnabledControlIsHit) {
 }
 
 // One gesture script: events in order, then the log they must produce.
-struct Event {
-  enum Kind { kDown, kUp, kDrag, kDoubleClick, kWheel, kDrop, kResize } kind;
-  int x = 0;
-  int y = 0;
-  int delta = 0;
-};
-
 struct Script {
   const char* name;
-  std::vector<Event> events;
+  std::vector<PointerEvent> events;
   Log expected;
 };
 
 TEST(DispatchScripts, GesturesSendBalancedEditsAroundTheHandlers) {
-  using E = Event;
+  using E = PointerEvent;
   const Script scripts[] = {
       {"press, drag, release",
        {{E::kDown, 20, 20}, {E::kDrag, 20, 16}, {E::kDrag, 20, 16}, {E::kDrag, 200, 15}, {E::kUp, 100, 50}},
@@ -167,7 +161,7 @@ TEST(DispatchScripts, GesturesSendBalancedEditsAroundTheHandlers) {
        {{E::kDown, 20, 20}, {E::kDown, 60, 20}, {E::kUp, 60, 20}},
        {"begin 0", "knob press", "end 0", "begin 1", "other press", "other release", "end 1"}},
       {"right button goes to the host's menu",
-       {{E::kDown, 20, 20, -1}, {E::kDrag, 20, 10}, {E::kUp, 20, 20}},
+       {{E::kDown, 20, 20, E::kRight}, {E::kDrag, 20, 10}, {E::kUp, 20, 20}},
        {"host menu 0 20 20", "knob release"}},
       {"double-click resets inside its own pair",
        {{E::kDown, 20, 20}, {E::kDrag, 20, 10}, {E::kUp, 20, 10}, {E::kDoubleClick, 20, 20}, {E::kUp, 20, 20}},
@@ -176,13 +170,13 @@ TEST(DispatchScripts, GesturesSendBalancedEditsAroundTheHandlers) {
       {"double-click while captured ends the held gesture first",
        {{E::kDown, 20, 20}, {E::kDoubleClick, 60, 20}},
        {"begin 0", "knob press", "end 0", "begin 1", "other double-click", "perform 1 0.5", "end 1"}},
-      {"wheel on a bound control", {{E::kWheel, 20, 20, 2}}, {"begin 0", "knob wheel", "perform 0 0.52", "end 0"}},
+      {"wheel on a bound control", {{E::kWheel, 20, 20, 0, 2}}, {"begin 0", "knob wheel", "perform 0 0.52", "end 0"}},
       {"wheel during a drag belongs to the drag's gesture",
-       {{E::kDown, 20, 20}, {E::kWheel, 60, 20, -1}, {E::kUp, 20, 20}},
+       {{E::kDown, 20, 20}, {E::kWheel, 60, 20, 0, -1}, {E::kUp, 20, 20}},
        {"begin 0", "knob press", "knob wheel", "perform 0 0.49", "knob release", "end 0"}},
-      {"wheel over the background", {{E::kWheel, 5, 5, 1}}, {"background wheel"}},
+      {"wheel over the background", {{E::kWheel, 5, 5, 0, 1}}, {"background wheel"}},
       {"capture dropped mid-drag",
-       {{E::kDown, 20, 20}, {E::kDrop}, {E::kUp, 20, 20}},
+       {{E::kDown, 20, 20}, {E::kDropCapture}, {E::kUp, 20, 20}},
        {"begin 0", "knob press", "end 0", "knob release"}},
       {"editor resized mid-drag",
        {{E::kDown, 20, 20}, {E::kResize}, {E::kUp, 20, 20}},
@@ -192,32 +186,7 @@ TEST(DispatchScripts, GesturesSendBalancedEditsAroundTheHandlers) {
     SCOPED_TRACE(script.name);
     EditorRig rig;
     IGraphicsHeadless* editor = rig.editor;
-    for (const Event& event : script.events) {
-      const IPointerState state{event.delta >= 0, event.delta < 0, false, false, false};
-      switch (event.kind) {
-        case Event::kDown:
-          editor->DispatchMouseDown(event.x, event.y, &state);
-          break;
-        case Event::kUp:
-          editor->DispatchMouseUp(event.x, event.y, &state);
-          break;
-        case Event::kDrag:
-          editor->DispatchMouseDrag(event.x, event.y, &state);
-          break;
-        case Event::kDoubleClick:
-          editor->DispatchDoubleClick(event.x, event.y, &state);
-          break;
-        case Event::kWheel:
-          editor->DispatchWheel(event.x, event.y, nullptr, event.delta);
-          break;
-        case Event::kDrop:
-          editor->DropMouseCapture();
-          break;
-        case Event::kResize:
-          editor->ChangeEditorSize(100, 50);
-          break;
-      }
-    }
+    for (const PointerEvent& event : script.events) PlayPointerEvent(editor, event);
     EXPECT_EQ(rig.log, script.expected);
     EXPECT_EQ(editor->CapturedControl(), -1);
     EXPECT_EQ(editor->GestureParam(), -1);
@@ -288,6 +257,13 @@ TEST_F(Dispatch, KeysGoToTheControlUnderThePointerOrTheKeyHandler) {
   mEditor->DispatchMouseDown(20, 20, &mLeft);
   EXPECT_FALSE(mEditor->DispatchKeyDown(60, 20, kKeyDigit0));  // the capture holder has it
   EXPECT_EQ(mLog, (Log{"other key 1", "knob key 2", "handler key 15", "begin 0", "knob press", "knob key 5"}));
+}
+
+TEST_F(Dispatch, EventsWithoutAPointerStateHaveNoButtons) {
+  mEditor->DispatchMouseDown(20, 20, nullptr);
+  mEditor->DispatchWheel(20, 20, nullptr, 1);
+  mEditor->DispatchMouseUp(20, 20, nullptr);
+  EXPECT_EQ(mLog, (Log{"begin 0", "knob press", "knob wheel", "perform 0 0.51", "knob release", "end 0"}));
 }
 
 TEST_F(Dispatch, HoverIsOffAndLeaveReachesEveryControl) {

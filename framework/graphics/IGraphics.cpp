@@ -31,6 +31,8 @@ void IGraphics::ChangeEditorSize(int width, int height) {
   mEditorWidth = width;
   mEditorHeight = height;
   ReleaseCapture();
+  // An open text field would hand its answer to a control that no longer exists.
+  AbortTextEntry();
   DeleteControls();
   DeleteSurfaces();
   CreateDrawSurfaces();

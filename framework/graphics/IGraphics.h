@@ -158,9 +158,10 @@ class IGraphics : public IEditorLink {
   //
   // Edits reach the host in balanced pairs: the editor remembers the parameter whose begin it sent
   // and sends exactly one end when that gesture ends, by whichever path (release, a new press, a
-  // double-click, DropMouseCapture, ChangeEditorSize, the view closing), and never an end without a
-  // begin. Double-click and wheel changes, and prompt answers that arrive outside a gesture, get a
-  // begin/end pair of their own around the handler.
+  // double-click, DropMouseCapture, ChangeEditorSize; the format's view drops the capture before it
+  // closes the editor), and never an end without a begin. Double-click and wheel changes, and prompt
+  // answers that arrive outside a gesture, get a begin/end pair of their own around the handler.
+
   // The capture holder when there is one, else the topmost control under the point (hover: grayed
   // controls with mHoverWhenGrayed count too); -1 when none.
   int FindControlAt(int x, int y, bool forHover) const;

@@ -309,6 +309,15 @@ TEST_F(Dispatch, TypedValuesMustBeFiniteNumbers) {
   EXPECT_DOUBLE_EQ(mKnob->mNormValue, 0.5);
 }
 
+TEST_F(Dispatch, ResizingClosesAnOpenTextFieldWithoutApplyingIt) {
+  mKnob->mNoValuePrompt = false;
+  mKnob->AskForValue();
+  ASSERT_EQ(mEditor->TextEntryRequests().size(), 1u);
+  mEditor->ChangeEditorSize(150, 80);
+  EXPECT_FALSE(mEditor->FinishTextEntry("25"));
+  EXPECT_TRUE(mLog.empty());
+}
+
 TEST_F(Dispatch, PromptAnswersAreEditsOfTheirOwn) {
   mChoice->mNoValuePrompt = false;
   mEditor->ScriptMenuAnswer(0);

@@ -233,6 +233,7 @@ class IGraphics : public IEditorLink {
   void TakeCapture(int controlIdx, int x, int y);
   void ForgetCapture();
   void ReleaseCapture();
+  bool HostTakesPress(int paramIdx, const IPointerState& state);
   bool HostKnowsParam(int paramIdx) const;
   void BeginGesture(int paramIdx);
   void EndGesture();

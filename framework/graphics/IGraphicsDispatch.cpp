@@ -1,5 +1,6 @@
 // Pointer, wheel and key dispatch: hit tests, the mouse capture and the begin/end pairs of edits.
 
+#include "framework/IHostViewContainer.h"
 #include "framework/IPlugBase.h"
 #include "framework/graphics/IControl.h"
 #include "framework/graphics/IGraphics.h"
@@ -119,8 +120,21 @@ void IGraphics::DispatchMouseDown(int x, int y, const IPointerState* state) {
     mOwnerPlug->ShowHostParamMenu(paramIdx, x, y);
     return;
   }
+  // A host that owns the editor's view (AAX) may take a parameter's click itself; the capture stays,
+  // so the release still goes to this control, but no edit begins and the control sees no press.
+  if (paramIdx >= 0 && HostTakesPress(paramIdx, *state)) return;
   BeginGesture(paramIdx);
   control->OnPress(x, y, state);
+}
+
+bool IGraphics::HostTakesPress(int paramIdx, const IPointerState& state) {
+  IHostViewContainer* container = HostViewContainer();
+  if (!container) return false;
+  const int modifiers =
+      (state.mShiftKey ? IHostViewContainer::kModShift : 0) | (state.mAltKey ? IHostViewContainer::kModAlt : 0) |
+      (state.mCtrlKey ? IHostViewContainer::kModControl : 0) |
+      (state.mRightButton ? IHostViewContainer::kModRightButton : 0) | container->ContainerModifiers();
+  return container->HostTakesParamPress(paramIdx, modifiers);
 }
 
 void IGraphics::DispatchMouseUp(int x, int y, const IPointerState* state) {

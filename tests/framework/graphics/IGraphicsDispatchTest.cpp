@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "framework/IHostViewContainer.h"
 #include "framework/graphics/IControl.h"
 #include "framework/graphics/IKeyCode.h"
 #include "framework/headless/IGraphicsHeadless.h"
@@ -33,12 +35,30 @@ class LoggingPlug : public HeadlessPlug {
     mLog->push_back(Entry("perform %d %g", paramIdx, normalized));
   }
   void EndInformHostOfParamChange(int paramIdx) override { mLog->push_back(Entry("end %d", paramIdx)); }
+  int ApiId() override { return mApi; }
   void ShowHostParamMenu(int paramIdx, int x, int y) override {
     mLog->push_back("host menu " + std::to_string(paramIdx) + " " + std::to_string(x) + " " + std::to_string(y));
   }
 
+  int mApi = kApiVST3;
+
  private:
   Log* mLog;
+};
+
+// The host's container around the editor's view (AAX), taking parameter presses when told to.
+class FakeViewContainer : public IHostViewContainer {
+ public:
+  void* NativeWindow() override { return nullptr; }
+  int ContainerModifiers() override { return 0x100; }
+  bool HostTakesParamPress(int paramIdx, int modifiers) override {
+    mOffers.emplace_back(paramIdx, modifiers);
+    return mTakesPresses;
+  }
+  void RequestViewSize(int, int) override {}
+
+  bool mTakesPresses = true;
+  std::vector<std::pair<int, int>> mOffers;
 };
 
 // A control that logs its handlers under its name. Drags and the wheel move it as a knob does (a
@@ -232,6 +252,24 @@ TEST_F(Dispatch, AMenuOpenedByAPressKeepsItsChoiceInsideThePressGesture) {
   mEditor->AddControl(caption);
   mEditor->DispatchDoubleClick(90, 45, &mLeft);
   EXPECT_EQ(mLog, (Log{"begin 3", "perform 3 0.5", "end 3"}));
+}
+
+TEST_F(Dispatch, AHostThatOwnsTheViewMayTakeParameterPresses) {
+  FakeViewContainer container;
+  mEditor->SetHostViewContainer(&container);
+  mPlug.mApi = kApiAAX;
+  const IPointerState shiftRight{false, true, true, false, false};
+  mEditor->DispatchMouseDown(20, 20, &shiftRight);
+  EXPECT_EQ(mEditor->CapturedControl(), 1);  // the release still finds the control
+  mEditor->DispatchMouseUp(20, 20, &shiftRight);
+  container.mTakesPresses = false;
+  const IPointerState altCtrl{true, false, false, true, true};
+  mEditor->DispatchMouseDown(60, 20, &altCtrl);
+  mEditor->DispatchMouseUp(60, 20, &altCtrl);
+  mEditor->DispatchMouseDown(5, 5, &altCtrl);  // no parameter: not offered
+  EXPECT_EQ(container.mOffers, (std::vector<std::pair<int, int>>{{0, 0x100 | 16 | 1}, {1, 0x100 | 8 | 4}}));
+  EXPECT_EQ(mLog, (Log{"knob release", "begin 1", "other press", "other release", "end 1", "background press"}));
+  mEditor->SetHostViewContainer(nullptr);
 }
 
 TEST_F(Dispatch, HandlersSeeValuesPushedBeforeTheEvent) {

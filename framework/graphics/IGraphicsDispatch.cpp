@@ -156,7 +156,8 @@ void IGraphics::DispatchMouseDrag(int x, int y, const IPointerState* state) {
   if (dX == 0 && dY == 0) return;
   mLastMouseX = x;
   mLastMouseY = y;
-  control->OnDrag(x, y, dX, dY, OrNoButtons(state));
+  // Inside the press's gesture as a rule; a capture whose press the host took has none.
+  RunAsOneEdit(control->mBoundParam, [&] { control->OnDrag(x, y, dX, dY, OrNoButtons(state)); });
 }
 
 bool IGraphics::DispatchDoubleClick(int x, int y, const IPointerState* state) {

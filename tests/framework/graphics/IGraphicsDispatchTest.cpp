@@ -260,15 +260,17 @@ TEST_F(Dispatch, AHostThatOwnsTheViewMayTakeParameterPresses) {
   mPlug.mApi = kApiAAX;
   const IPointerState shiftRight{false, true, true, false, false};
   mEditor->DispatchMouseDown(20, 20, &shiftRight);
-  EXPECT_EQ(mEditor->CapturedControl(), 1);  // the release still finds the control
-  mEditor->DispatchMouseUp(20, 20, &shiftRight);
+  EXPECT_EQ(mEditor->CapturedControl(), 1);  // drags and the release still find the control
+  mEditor->DispatchMouseDrag(20, 19, &shiftRight);
+  mEditor->DispatchMouseUp(20, 19, &shiftRight);
   container.mTakesPresses = false;
   const IPointerState altCtrl{true, false, false, true, true};
   mEditor->DispatchMouseDown(60, 20, &altCtrl);
   mEditor->DispatchMouseUp(60, 20, &altCtrl);
   mEditor->DispatchMouseDown(5, 5, &altCtrl);  // no parameter: not offered
   EXPECT_EQ(container.mOffers, (std::vector<std::pair<int, int>>{{0, 0x100 | 16 | 1}, {1, 0x100 | 8 | 4}}));
-  EXPECT_EQ(mLog, (Log{"knob release", "begin 1", "other press", "other release", "end 1", "background press"}));
+  EXPECT_EQ(mLog, (Log{"begin 0", "knob drag 0 -1", "perform 0 0.51", "end 0", "knob release", "begin 1", "other press",
+                       "other release", "end 1", "background press"}));
   mEditor->SetHostViewContainer(nullptr);
 }
 

@@ -26,6 +26,10 @@ class IEditorLink {
   // Opens the editor's view inside the host's native window; null when it cannot.
   virtual void* OpenEditorView(void* parent) = 0;
   virtual void CloseEditorView() = 0;
+  // Ends the pointer gesture in progress, sending the host the end edit it is owed; a view calls
+  // it before it closes the editor, since no release will come. An editor without pointer input
+  // has nothing to end.
+  virtual void DropMouseCapture() {}
   virtual int EditorWidth() const = 0;
   virtual int EditorHeight() const = 0;
 

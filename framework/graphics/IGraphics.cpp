@@ -31,7 +31,9 @@ bool IGraphics::ComputeTextBounds(IText* text, const char* str, IRECT* area) {
 void IGraphics::ChangeEditorSize(int width, int height) {
   mEditorWidth = width;
   mEditorHeight = height;
-  mCapturedControl = mLastMouseX = mLastMouseY = -1;
+  ReleaseCapture();
+  // An open text field would hand its answer to a control that no longer exists.
+  AbortTextEntry();
   DeleteControls();
   DeleteSurfaces();
   CreateDrawSurfaces();
@@ -146,8 +148,10 @@ void IGraphics::UseParamNamesAsToolTips() {
 }
 
 void IGraphics::SetParamControlsFromEditor(int paramIdx, double normalized) {
-  for (const auto& control : mControlList)
-    if (control->mBoundParam == paramIdx) control->ApplyUserValue(normalized);
+  RunAsOneEdit(paramIdx, [this, paramIdx, normalized] {
+    for (const auto& control : mControlList)
+      if (control->mBoundParam == paramIdx) control->ApplyUserValue(normalized);
+  });
 }
 
 void IGraphics::SetExactRedraw(bool exact) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "framework/graphics/IColor.h"
 #include "framework/graphics/IImageStrip.h"
 #include "framework/graphics/ILatestValueSlots.h"
+#include "framework/graphics/IPointerState.h"
 #include "framework/graphics/IRECT.h"
 #include "framework/graphics/IText.h"
 
@@ -150,6 +152,41 @@ class IGraphics : public IEditorLink {
   bool RenderText(IText* text, const char* str, IRECT* area, bool measure);
   RasterFont* FindOrCreateFont(IText* text);
 
+  // Input dispatch (GUI thread; the back ends call it with editor coordinates, origin top left).
+  // Every dispatch first applies the values pushed since the last tick, so a control never acts on
+  // a stale value. The topmost control under the pointer is hit; hidden and grayed ones are not.
+  //
+  // Edits reach the host in balanced pairs: the editor remembers the parameter whose begin it sent
+  // and sends exactly one end when that gesture ends, by whichever path (release, a new press, a
+  // double-click, DropMouseCapture, ChangeEditorSize; the format's view drops the capture before it
+  // closes the editor), and never an end without a begin. Double-click and wheel changes, and prompt
+  // answers that arrive outside a gesture, get a begin/end pair of their own around the handler.
+
+  // The capture holder when there is one, else the topmost control under the point (hover: grayed
+  // controls with mHoverWhenGrayed count too); -1 when none.
+  int FindControlAt(int x, int y, bool forHover) const;
+  void DispatchMouseDown(int x, int y, const IPointerState* state);
+  void DispatchMouseUp(int x, int y, const IPointerState* state);
+  void DispatchMouseDrag(int x, int y, const IPointerState* state);
+  // True when the double-click was delivered as a press (the control's mDoubleClickPresses).
+  bool DispatchDoubleClick(int x, int y, const IPointerState* state);
+  // delta: whole wheel steps as the back end counts them, positive upward.
+  void DispatchWheel(int x, int y, const IPointerState* state, int delta);
+  bool DispatchMouseHover(int x, int y, const IPointerState* state);
+  void DispatchMouseLeave();
+  // key: an IKeyCode; x, y the last pointer position the back end saw. True when a control used it.
+  bool DispatchKeyDown(int x, int y, int key);
+  void DispatchIdle();
+  // Releases the capture and ends its gesture. The back ends call it before a modal pop-up menu;
+  // called from inside a control's handler, the end waits until that handler returns, so a value
+  // chosen in the menu still belongs to the gesture.
+  void DropMouseCapture() override;
+  void RememberParamAt(int x, int y);
+  int TakeRememberedParam();
+  int CapturedControl() const { return mCapturedControl; }
+  // The parameter whose begin edit was sent and whose end is still owed; -1 when none.
+  int GestureParam() const { return mGestureParam; }
+
   // Value prompts for a control bound to a parameter: a menu of the value texts for enumerations
   // (and switches with texts), otherwise a text field whose answer the back end hands to
   // ApplyTextEntryResult. GUI thread.
@@ -188,6 +225,22 @@ class IGraphics : public IEditorLink {
   std::unique_ptr<IControl> mKeyHandler;
 
  private:
+  // Keeps the end of a gesture whose capture a handler dropped until the outermost dispatch returns.
+  class DispatchScope;
+
+  int PlainHit(int x, int y) const;
+  int HoverHit(int x, int y) const;
+  void TakeCapture(int controlIdx, int x, int y);
+  void ForgetCapture();
+  void ReleaseCapture();
+  bool HostTakesPress(int paramIdx, const IPointerState& state);
+  bool HostKnowsParam(int paramIdx) const;
+  void BeginGesture(int paramIdx);
+  void EndGesture();
+  // Runs one user edit of a parameter inside a begin/end pair, unless the open gesture already
+  // covers that parameter or the edit concerns no parameter.
+  void RunAsOneEdit(int paramIdx, const std::function<void()>& edit);
+  void ApplyUserValueAsOneEdit(IControl* control, double normalized);
   void ApplyParamValue(int paramIdx, double normalized);
   void InsertBackground(IControl* control);
   void SetPaintArea(const IRECT& area);
@@ -203,4 +256,7 @@ class IGraphics : public IEditorLink {
   ILatestValueSlots mControlSlots;
   std::atomic<int> mPublishedControlCount{0};
   std::atomic<bool> mRefreshRequested{false};
+  int mGestureParam = -1;  // begun by a press, ended when its capture goes
+  int mOneEditParam = -1;  // inside a RunAsOneEdit pair
+  int mDispatchDepth = 0;
 };

@@ -1,5 +1,7 @@
 // Value prompts: a menu of the parameter's value texts, or a text-entry field for a number.
 
+#include <cctype>
+#include <cmath>
 #include <cstring>
 #include <locale>
 #include <sstream>
@@ -13,14 +15,33 @@ namespace {
 
 constexpr size_t kValueTextRoom = 32;
 
+// Whether a text begins with a lower-case word, in either case.
+bool StartsWithWord(const char* text, const char* word) {
+  for (; *word; ++text, ++word)
+    if (std::tolower(static_cast<unsigned char>(*text)) != *word) return false;
+  return true;
+}
+
 // The leading decimal number of a text, read the C-locale way whatever locale the host set; 0 when
-// the text does not start with one.
-double LeadingNumber(const char* text) {
+// the text does not start with one. False for a number that is not finite ("nan", "inf", or one too
+// large for a double): no parameter can take such a value.
+bool ReadLeadingNumber(const char* text, double* value) {
+  *value = 0.0;
+  const char* start = text ? text : "";
+  while (std::isspace(static_cast<unsigned char>(*start))) ++start;
+  if (*start == '+' || *start == '-') ++start;
+  // Some libraries read these spellings as numbers.
+  if (StartsWithWord(start, "inf") || StartsWithWord(start, "nan")) return false;
   std::istringstream in(text ? text : "");
   in.imbue(std::locale::classic());
-  double value = 0.0;
-  if (!(in >> value)) return 0.0;
-  return value;
+  double read = 0.0;
+  if (in >> read) {
+    *value = read;
+    return std::isfinite(read);
+  }
+  // A failed read stores 0 when there was no number, and the largest double when the number was
+  // out of range.
+  return read == 0.0;
 }
 
 }  // namespace
@@ -45,19 +66,21 @@ void IGraphics::AskForParamValue(IControl* control, IParam* param, const IRECT* 
     menu.InsertLabel(label, -1, std::strcmp(label, current) == 0 ? kItemTicked : 0);
   }
   const IPopupMenu* chosen = ShowPopupMenu(&menu, area);
-  if (chosen) control->ApplyUserValue(param->NormalizePlain(chosen->mPickedIndex));
+  if (chosen) ApplyUserValueAsOneEdit(control, param->NormalizePlain(chosen->mPickedIndex));
 }
 
 void IGraphics::ApplyTextEntryResult(IControl* control, IParam* param, const char* text) {
   if (!control || !param) return;
+  // The answer may come long after the field opened: compare against the value shown now.
+  ApplyPendingValues();
   double value = 0.0;
   if (param->mKind == kParamBool || param->mKind == kParamEnum) {
     int matched = 0;
     param->LookUpValueText(text ? text : "", &matched);
     value = matched;
   } else {
-    value = LeadingNumber(text);
+    if (!ReadLeadingNumber(text, &value)) return;
     if (param->mShowNegated) value = -value;
   }
-  control->ApplyUserValue(param->NormalizePlain(value));
+  ApplyUserValueAsOneEdit(control, param->NormalizePlain(value));
 }

@@ -45,6 +45,8 @@ int IGraphicsHeadless::ShowAlertBox(const char*, const char*, int) {
 }
 
 IPopupMenu* IGraphicsHeadless::ShowPopupMenu(IPopupMenu* menu, const IRECT*) {
+  // As a native modal menu, which swallows the release of the press that opened it.
+  DropMouseCapture();
   if (!menu) return nullptr;
   ShownMenu shown;
   for (int i = 0; i < menu->EntryCount(); ++i) {

@@ -47,6 +47,9 @@ tresult PLUGIN_API IPlugVST3View::attached(void* parent, FIDString type) {
 tresult PLUGIN_API IPlugVST3View::removed() {
   // Only the view that opened the editor may close it: another view's window may be showing it.
   if (isAttached() && mOwner->GetEditor()) {
+    // A gesture still held (the window closed mid-drag) owes the host its end edit; later the
+    // plug-in may be half destroyed and can no longer send it.
+    mOwner->GetEditor()->DropMouseCapture();
     mOwner->EditorClosing();
     mOwner->GetEditor()->CloseEditorView();
   }

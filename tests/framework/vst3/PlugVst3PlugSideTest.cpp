@@ -2,9 +2,9 @@
 // menu, editor resize requests and latency changes, and the transport read-outs; and the general adapter's
 // parameter groups and MIDI, on a plug-in of the test's own.
 #include "framework/vst3/IPlugVST3.h"
-#include "platform/vst3/IContextMenu.h"
 #include "platform/vst3/IPlugView.h"
 #include "platform/vst3/TextConversion.h"
+#include "tests/framework/vst3/ContextMenuHandler.h"
 #include "tests/support/vst3plug/ChannelStripTestPlug.h"
 #include "tests/support/vst3plug/TestViewType.h"
 #include "tools/vst3host/ComponentHandler.h"
@@ -22,42 +22,7 @@ namespace {
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 using vst3host::EditRecord;
-
-class RecordingMenu : public FObject, public IContextMenu {
- public:
-  int32 PLUGIN_API getItemCount() override { return 0; }
-  tresult PLUGIN_API getItem(int32, Item&, IContextMenuTarget**) override { return kResultFalse; }
-  tresult PLUGIN_API addItem(const Item&, IContextMenuTarget*) override { return kResultOk; }
-  tresult PLUGIN_API removeItem(const Item&, IContextMenuTarget*) override { return kResultOk; }
-  tresult PLUGIN_API popup(UCoord x, UCoord y) override {
-    mPopups.push_back({x, y});
-    return kResultOk;
-  }
-  tresult PLUGIN_API queryInterface(const TUID _iid, void** obj) override { return FObject::queryInterface(_iid, obj); }
-  uint32 PLUGIN_API addRef() override { return FObject::addRef(); }
-  uint32 PLUGIN_API release() override { return FObject::release(); }
-
-  std::vector<std::pair<UCoord, UCoord>> mPopups;
-};
-
-// A component handler that also offers the host's context menus.
-class MenuHandler : public vst3host::ComponentHandler, public IComponentHandler3 {
- public:
-  IContextMenu* PLUGIN_API createContextMenu(IPlugView* view, const ParamID* id) override {
-    mRequests.push_back({view, id ? *id : kNoParamId});
-    mMenu->addRef();
-    return mMenu.get();
-  }
-  tresult PLUGIN_API queryInterface(const TUID _iid, void** obj) override {
-    if (obj && _iid && answerInterface<IComponentHandler3>(_iid, this, obj)) return kResultOk;
-    return ComponentHandler::queryInterface(_iid, obj);
-  }
-  uint32 PLUGIN_API addRef() override { return FObject::addRef(); }
-  uint32 PLUGIN_API release() override { return FObject::release(); }
-
-  IPtr<RecordingMenu> mMenu = IPtr<RecordingMenu>::adopt(new RecordingMenu());
-  std::vector<std::pair<IPlugView*, ParamID>> mRequests;
-};
+using vst3test::MenuHandler;
 
 // A frame that, like Ardour's, sizes the view from inside the resize request.
 class ResizingFrame : public FObject, public IPlugFrame {

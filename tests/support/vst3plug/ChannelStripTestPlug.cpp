@@ -19,7 +19,7 @@ const char* const ChannelStripTestPlug::kTrackTypeNames[kTrackTypeCount] = {"Aco
                                                                             "Vocals",
                                                                             "Generic Instrument"};
 
-ChannelStripTestPlug::ChannelStripTestPlug()
+ChannelStripTestPlug::ChannelStripTestPlug(EditorFactory makeEditor)
     : IPlugVST3(kParamCount, "1-1 2-2", 1, "VorlixBrindlemoss", "", "Vorlix", 0x10101, static_cast<int>(kPluginCode),
                 static_cast<int>(kMakerCode), 0, false, false, false, 0) {
   GetParam(kInputGain)->DefineDouble("Input Gain", 0.0, -15.0, 15.0, 0.1, "dB");
@@ -33,7 +33,7 @@ ChannelStripTestPlug::ChannelStripTestPlug()
   trackType->DefineEnum("Track Type", kTrackTypeCount - 1, kTrackTypeCount);
   for (int i = 0; i < kTrackTypeCount; ++i) trackType->AddValueText(i, kTrackTypeNames[i]);
 
-  BindGraphics(new TestEditor(400, 280));
+  BindGraphics(makeEditor ? makeEditor(this) : new TestEditor(400, 280));
   CapturePresets("-", 1);
 }
 
@@ -44,7 +44,7 @@ void ChannelStripTestPlug::ProcessBlockDouble(double** inputs, double** outputs,
 }
 
 TestParentWindow* ChannelStripTestPlug::EditorWindow() {
-  auto* editor = static_cast<TestEditor*>(GetEditor());
+  auto* editor = dynamic_cast<TestEditor*>(GetEditor());
   return editor ? editor->Window() : nullptr;
 }
 

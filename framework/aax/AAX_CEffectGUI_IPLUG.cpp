@@ -1,0 +1,44 @@
+#include "framework/aax/AAX_CEffectGUI_IPLUG.h"
+
+#include "framework/IEditorLink.h"
+#include "framework/aax/IPlugAAX.h"
+#include "platform/aax/AAX_IViewContainer.h"
+
+AAX_CEffectGUI_IPLUG::~AAX_CEffectGUI_IPLUG() {
+  // A host that destroys the editor object without clearing the container first leaves no dangling container.
+  DeleteViewContainer();
+}
+
+void AAX_CEffectGUI_IPLUG::CreateViewContents() {
+  // The host's object is the instance's second base: dynamic_cast finds the plug-in object around it.
+  mPlug = dynamic_cast<IPlugAAX*>(GetEffectParameters());
+  mPlugGraphics = mPlug ? mPlug->GetEditor() : nullptr;
+}
+
+void AAX_CEffectGUI_IPLUG::CreateViewContainer() {
+  AAX_IViewContainer* container = GetViewContainer();
+  void* native = container ? container->GetPtr() : nullptr;
+  if (!native || !mPlugGraphics || mHostViewContainer) return;
+  mHostViewContainer = std::make_unique<AAXHostViewContainer>(mPlug, container);
+  mPlugGraphics->SetHostViewContainer(mHostViewContainer.get());
+  if (!mPlugGraphics->OpenEditorView(native)) {
+    mPlugGraphics->SetHostViewContainer(nullptr);
+    mHostViewContainer.reset();
+  }
+}
+
+void AAX_CEffectGUI_IPLUG::DeleteViewContainer() {
+  if (!mPlugGraphics || !mHostViewContainer) return;
+  mPlugGraphics->CloseEditorView();
+  // Presses and resize requests after this must not reach the container the host is about to destroy.
+  mPlugGraphics->SetHostViewContainer(nullptr);
+  mHostViewContainer.reset();
+}
+
+AAX_Result AAX_CEffectGUI_IPLUG::GetViewSize(AAX_Point* size) const {
+  if (size && mPlugGraphics) {
+    size->horz = static_cast<float>(mPlugGraphics->EditorWidth());
+    size->vert = static_cast<float>(mPlugGraphics->EditorHeight());
+  }
+  return AAX_SUCCESS;
+}

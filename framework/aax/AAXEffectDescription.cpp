@@ -10,8 +10,8 @@
 namespace {
 
 // Type identifiers by position of the channel configuration: a configuration past the lists is not described.
-constexpr AAX_CTypeID kNativeTypeIds[] = {AAX_FourCharCode("EFN1"), AAX_FourCharCode("EFN2")};
-constexpr AAX_CTypeID kAudioSuiteTypeIds[] = {AAX_FourCharCode("EFA1"), AAX_FourCharCode("EFA2")};
+constexpr AAX_CTypeID kNativeTypeIds[] = {FourCharCode("EFN1"), FourCharCode("EFN2")};
+constexpr AAX_CTypeID kAudioSuiteTypeIds[] = {FourCharCode("EFA1"), FourCharCode("EFA2")};
 constexpr int kTypeIdCount = 2;
 
 // Calls take(line) for each line of text, up to the first empty line or the end.
@@ -98,6 +98,6 @@ AAX_Result DescribeEffect(AAX_ICollection* collection, const IAAXEffectIdentity&
   return result;
 }
 
-AAX_Result GetEffectDescriptions(AAX_ICollection* collection) {
+extern "C" AAX_Result GetEffectDescriptions(AAX_ICollection* collection) {
   return DescribeEffect(collection, AAXEffectIdentity());
 }

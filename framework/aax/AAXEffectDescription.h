@@ -8,8 +8,8 @@
 #include "framework/aax/AAXEffectIdentity.h"
 #include "platform/aax/AAX_ICollection.h"
 
-// The host's registration entry, by this published name: describes AAXEffectIdentity().
-AAX_Result GetEffectDescriptions(AAX_ICollection* collection);
+// The host's registration entry, by this published (unmangled) name: describes AAXEffectIdentity().
+extern "C" AAX_Result GetEffectDescriptions(AAX_ICollection* collection);
 
 // 0 on success, -20004 when the collection gives no descriptor, otherwise the OR of the non-zero answers (and the
 // effect is then not added).

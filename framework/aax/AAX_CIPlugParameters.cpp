@@ -50,7 +50,7 @@ AAX_Result AAX_CIPlugParameters::DescribeComponent(AAX_IEffectDescriptor* descri
   result |= properties->AddProperty(AAX_eProperty_ProductID, static_cast<AAX_CPropertyValue>(setup->mProductId));
   result |=
       properties->AddProperty(AAX_eProperty_PlugInID_Native, static_cast<AAX_CPropertyValue>(setup->mNativeTypeId));
-  if (setup->mAudioSuiteTypeId != AAX_FourCharCode("none"))
+  if (setup->mAudioSuiteTypeId != FourCharCode("none"))
     result |= properties->AddProperty(AAX_eProperty_PlugInID_AudioSuite,
                                       static_cast<AAX_CPropertyValue>(setup->mAudioSuiteTypeId));
   result |= component->AddProcessProc_Native(RenderBatch, properties, nullptr, nullptr, nullptr);

@@ -3,6 +3,7 @@
 // instance's block to its object.
 #pragma once
 
+#include "framework/IFourCharCode.h"
 #include "platform/aax/AAX_CEffectParameters.h"
 #include "platform/aax/AAX_ICollection.h"
 
@@ -30,10 +31,10 @@ struct IAAXEffectSetup {
   std::uint32_t mOutputStem = 1;
   bool mHostGui = false;
   bool mBypassAllowed = true;
-  AAX_CTypeID mMakerId = AAX_FourCharCode("none");
-  AAX_CTypeID mProductId = AAX_FourCharCode("none");
-  AAX_CTypeID mNativeTypeId = AAX_FourCharCode("none");
-  AAX_CTypeID mAudioSuiteTypeId = AAX_FourCharCode("none");
+  AAX_CTypeID mMakerId = FourCharCode("none");
+  AAX_CTypeID mProductId = FourCharCode("none");
+  AAX_CTypeID mNativeTypeId = FourCharCode("none");
+  AAX_CTypeID mAudioSuiteTypeId = FourCharCode("none");
   std::int32_t mSetupLatency = 0;
 };
 

@@ -11,13 +11,6 @@ using AAX_CTypeID = std::uint32_t;
 using AAX_CFieldIndex = std::int32_t;
 using AAX_CPropertyValue = std::int32_t;
 
-constexpr AAX_CTypeID AAX_FourCharCode(const char (&code)[5]) {
-  return static_cast<AAX_CTypeID>(static_cast<unsigned char>(code[0])) << 24 |
-         static_cast<AAX_CTypeID>(static_cast<unsigned char>(code[1])) << 16 |
-         static_cast<AAX_CTypeID>(static_cast<unsigned char>(code[2])) << 8 |
-         static_cast<AAX_CTypeID>(static_cast<unsigned char>(code[3]));
-}
-
 enum AAX_EResult : AAX_Result {
   AAX_SUCCESS = 0,
   AAX_ERROR_INVALID_PARAMETER_ID = -20001,

@@ -1,4 +1,3 @@
-#include "framework/aax/AAXEffectIdentity.h"
 #include "plugin/PluginDescription.h"
 #include "plugin/VorlixBrindlemoss.h"
 
@@ -9,19 +8,3 @@ VorlixBrindlemoss::VorlixBrindlemoss()
                kMakerCode, kLatency, kTakesMidi, kUsesChunks, kIsInstrument) {
   BuildPlugin();
 }
-
-const IAAXEffectIdentity& AAXEffectIdentity() {
-  static const IAAXEffectIdentity identity{kChannelIo,
-                                           "VorlixBrindlemoss\n",
-                                           "Vorlix\n",
-                                           "com.Vorlix.aax.VorlixBrindlemoss",
-                                           "VorlixBrindlemoss Midi",
-                                           kMakerCode,
-                                           kPluginCode,
-                                           static_cast<unsigned>(kVersionWord),
-                                           kTakesMidi};
-  return identity;
-}
-
-// The module's creation procedure builds the product through this hook.
-IPlugAAX* NewAAXPluginObject() { return new VorlixBrindlemoss(); }

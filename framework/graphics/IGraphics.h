@@ -150,6 +150,11 @@ class IGraphics : public IEditorLink {
 
   // Text (GUI thread).
   bool RenderText(IText* text, const char* str, IRECT* area, bool measure);
+  // Text from a glyph strip whose frame k shows the character code 31 + k, one cell per character
+  // (IGraphicsBitmapFont.cpp). Only the style's justification is used.
+  void BlitBitmapFontText(const IImageStrip* glyphs, const IRECT* area, const IText* style, const IChannelBlend* blend,
+                          const char* text, bool centreVertically, bool multiLine, int charWidth, int charHeight,
+                          int spacing);
   RasterFont* FindOrCreateFont(IText* text);
 
   // Input dispatch (GUI thread; the back ends call it with editor coordinates, origin top left).

@@ -102,6 +102,12 @@ std::unique_ptr<RasterMemBitmap> OnOffSwitch() {
   });
 }
 
+// The colour as an opaque pixel of the kit, for its text colour.
+RasterPixel OpaquePixel(const Rgba& colour) {
+  return RasterPack(255, static_cast<int>(colour.r * 255.0f + 0.5f), static_cast<int>(colour.g * 255.0f + 0.5f),
+                    static_cast<int>(colour.b * 255.0f + 0.5f));
+}
+
 // Text through the raster kit's fonts ("Liberation Sans" stands in for Arial).
 void Label(RasterBitmap* bitmap, const char* text, int left, int top, int right, int bottom, int height, bool bold,
            const Rgba& colour, int justify) {
@@ -112,9 +118,7 @@ void Label(RasterBitmap* bitmap, const char* text, int left, int top, int right,
   RasterCachedFont font;
   font.SetPlatformFont(RasterCreatePlatformFont(request));
   if (!font.HasPlatformFont()) return;
-  font.SetTextColour(RasterPack(255, static_cast<int>(colour.r * 255.0f + 0.5f),
-                                static_cast<int>(colour.g * 255.0f + 0.5f),
-                                static_cast<int>(colour.b * 255.0f + 0.5f)));
+  font.SetTextColour(OpaquePixel(colour));
   RasterTextBox box{left, top, right, bottom};
   font.DrawText(bitmap, text, -1, &box, justify | kRasterTextVCentre | kRasterTextSingleLine);
 }
@@ -201,13 +205,42 @@ std::unique_ptr<RasterMemBitmap> Background() {
   return bitmap;
 }
 
+// A glyph strip for bitmap-font text: frame k shows the character code 31 + k, so frame 1 is the
+// blank and the 96 frames cover the codes 32 to 127. A monospaced face (Liberation Mono stands in for
+// Courier New) in amber, like a display window; code 127 has no glyph and shows a full block.
+constexpr int kGlyphWidth = 9, kGlyphHeight = 15, kGlyphFrames = 96;
+
+std::unique_ptr<RasterMemBitmap> GlyphStrip() {
+  auto strip = std::make_unique<RasterMemBitmap>(kGlyphWidth, kGlyphHeight * kGlyphFrames, 4);
+  RasterFontRequest request;
+  request.height = kGlyphHeight;
+  request.faceName = "Courier New";
+  RasterCachedFont font;
+  font.SetPlatformFont(RasterCreatePlatformFont(request));
+  font.SetTextColour(OpaquePixel(kAmber));
+  for (int frame = 1; frame <= kGlyphFrames; ++frame) {
+    const int top = (frame - 1) * kGlyphHeight;
+    const char glyph[2] = {static_cast<char>(31 + frame), '\0'};
+    if (glyph[0] == 127) {
+      Canvas{strip.get()}.RoundRect(1.0f, top + 2.0f, kGlyphWidth - 2.0f, kGlyphHeight - 4.0f, 1.0f, kAmber);
+    } else if (font.HasPlatformFont()) {
+      RasterTextBox box{0, top, kGlyphWidth, top + kGlyphHeight};
+      font.DrawText(strip.get(), glyph, 1, &box, kRasterTextCentre | kRasterTextVCentre | kRasterTextSingleLine);
+    }
+  }
+  return strip;
+}
+
 }  // namespace
 
 const std::vector<EditorArtwork>& EditorArtworkList() {
   static const std::vector<EditorArtwork> list{
-      {"background.png", 400, 280, 1, &Background}, {"hundred.png", 128, 128, 101, &AmountKnob},
-      {"gain-knob.png", 63, 63, 100, &GainKnob},    {"level-meter.png", 63, 30, 100, &LevelMeter},
+      {"background.png", 400, 280, 1, &Background},
+      {"hundred.png", 128, 128, 101, &AmountKnob},
+      {"gain-knob.png", 63, 63, 100, &GainKnob},
+      {"level-meter.png", 63, 30, 100, &LevelMeter},
       {"onoff.png", 44, 24, 2, &OnOffSwitch},
+      {"bitmap-font.png", kGlyphWidth, kGlyphHeight, kGlyphFrames, &GlyphStrip},
   };
   return list;
 }

@@ -17,7 +17,8 @@ struct EditorArtwork {
 };
 
 // background.png (400 x 280), hundred.png (Effect Amount, 101 frames), gain-knob.png (100),
-// level-meter.png (100) and onoff.png (2).
+// level-meter.png (100), onoff.png (2) and bitmap-font.png (96 glyphs of 9 x 15, for bitmap-font
+// text; the product's editor does not use it).
 const std::vector<EditorArtwork>& EditorArtworkList();
 
 // Draws every image and writes it as PNG into the folder; false (with the file named in *failed)

@@ -20,7 +20,7 @@ struct Expected {
 // Frame counts as the layout fetches them; the background is the editor's size.
 const Expected kImages[] = {
     {"background.png", 1, 400, 280}, {"hundred.png", 101, 0, 0}, {"gain-knob.png", 100, 0, 0},
-    {"level-meter.png", 100, 0, 0},  {"onoff.png", 2, 0, 0},
+    {"level-meter.png", 100, 0, 0},  {"onoff.png", 2, 0, 0},     {"bitmap-font.png", 96, 9, 15},
 };
 
 bool FramesDiffer(const RasterBitmap& strip, int frameHeight, int a, int b) {

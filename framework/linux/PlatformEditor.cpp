@@ -1,9 +1,6 @@
 #include "framework/IPlatform.h"
-#include "framework/headless/IGraphicsHeadless.h"
-#include "framework/linux/BundleFolders.h"
 
-// No window system back end on Linux: the editor draws into its own bitmap, for the tools and the tests. Its
-// images are the ones the bundle carries in Contents/Resources.
-IGraphics* CreatePlatformGraphics(IPlugBase* plug, int width, int height, int frameRate) {
-  return new IGraphicsHeadless(plug, width, height, frameRate, BundleResourcesFolder(ThisModulePath()));
-}
+// No on-screen editor on Linux: hosts show their generic parameter view, so a plug-in here builds no editor
+// and decodes none of its images (about a tenth of a second per instance). Tools and tests that draw the editor
+// link the headless back end's factory (framework_headless_editor) instead.
+IGraphics* CreatePlatformGraphics(IPlugBase*, int, int, int) { return nullptr; }

@@ -4,6 +4,7 @@
 
 #include "framework/IPlugBase.h"
 #include "framework/graphics/IGraphics.h"
+#include "framework/graphics/ITextControl.h"
 
 IControl::IControl(IPlugBase* plug, IRECT area, int paramIdx, IChannelBlend blend)
     : mOwnerPlug(plug), mArea(area), mHitArea(area), mBoundParam(paramIdx), mComposite(blend) {}
@@ -73,6 +74,11 @@ void IControl::NoteChange(bool informPlug) {
   mNeedsPaint = true;
   if (!informPlug || !mOwnerPlug || mBoundParam < 0) return;
   mOwnerPlug->SetParameterFromGUI(mBoundParam, mNormValue);
+  // Only user changes reach the labels; values pushed from the plug-in leave them as they are.
+  const IParam* param = mOwnerPlug->GetParam(mBoundParam);
+  if (!param) return;
+  if (mValueLabel) mValueLabel->ReplaceText(ParamDisplayText(*param).c_str());
+  if (mNameLabel) mNameLabel->ReplaceText(param->Title());
 }
 
 void IControl::NotePainted() {

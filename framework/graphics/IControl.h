@@ -10,6 +10,7 @@
 class IGraphics;
 class IParam;
 class IPlugBase;
+class ITextControl;
 
 // The base of every element of an editor: a rectangle on the editor surface that draws itself,
 // answers pointer, wheel and key events and may be bound by index to one parameter of the plug-in.
@@ -82,9 +83,10 @@ class IControl {
   bool mDoubleClickPresses = false;
   bool mHoverWhenGrayed = false;
   IChannelBlend mComposite;
-  IControl* mValueLabel = nullptr;  // borrowed
-  IControl* mNameLabel = nullptr;   // borrowed
-  const char* mHintText = nullptr;  // borrowed
+  // Texts that follow the user's changes of the bound parameter: its display text and its name.
+  ITextControl* mValueLabel = nullptr;  // borrowed
+  ITextControl* mNameLabel = nullptr;   // borrowed
+  const char* mHintText = nullptr;      // borrowed
 
  private:
   IParam* PromptParam() const;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/graphics/ITextControl.h"
 #include "platform/raster/RasterSysBitmap.h"
 #include "tests/framework/graphics/PaintRig.h"
 #include "tests/support/headless/HeadlessPlug.h"
@@ -77,6 +78,25 @@ TEST_F(BoundEditor, DoubleClickRestoresAndReportsTheFirstPushedValue) {
   mKnob->OnDoubleClick(20, 20, nullptr);
   EXPECT_DOUBLE_EQ(mKnob->mNormValue, 0.5);
   EXPECT_EQ(mPlug.mInformed.back(), std::make_pair(0, 0.5));
+}
+
+TEST_F(BoundEditor, LabelsFollowUserChangesOnly) {
+  ITextControl valueLabel(&mPlug, IRECT(10, 32, 41, 44), nullptr, "");
+  ITextControl nameLabel(&mPlug, IRECT(10, 46, 41, 58), nullptr, "");
+  mKnob->mValueLabel = &valueLabel;
+  mKnob->mNameLabel = &nameLabel;
+  mEditor->PushParamValueToControls(0, 0.8, true);
+  mEditor->ApplyPendingValues();
+  EXPECT_EQ(valueLabel.mContent, "");
+  valueLabel.NotePainted();
+  mKnob->mNormValue = 0.25;
+  mKnob->NoteChange(true);
+  EXPECT_EQ(valueLabel.mContent, "25.00");
+  EXPECT_EQ(nameLabel.mContent, "P0");
+  EXPECT_TRUE(valueLabel.NeedsRepaint());
+  valueLabel.NotePainted();
+  mKnob->NoteChange(true);  // the same text: the label stays clean
+  EXPECT_FALSE(valueLabel.NeedsRepaint());
 }
 
 TEST_F(BoundEditor, PlugInPushesNeverReportBack) {

@@ -2,10 +2,14 @@
 // events, each checked against the exact call log and against the rule every host relies on (per parameter,
 // begin and end alternate and close, and nothing is performed outside a begin/end pair).
 #include "framework/IParam.h"
-#include "framework/graphics/IControl.h"
+#include "framework/graphics/IKnobMultiControl.h"
+#include "framework/graphics/IPanelControl.h"
+#include "framework/graphics/ITextControl.h"
 #include "framework/headless/IGraphicsHeadless.h"
+#include "platform/raster/RasterBitmap.h"
 #include "tests/framework/graphics/PointerScript.h"
 #include "tests/framework/vst3/ContextMenuHandler.h"
+#include "tests/support/headless/SyntheticImages.h"
 #include "tests/support/vst3plug/ChannelStripTestPlug.h"
 #include "tests/support/vst3plug/TestViewType.h"
 #include "tools/vst3host/HostApplication.h"
@@ -13,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,47 +28,17 @@ using namespace Steinberg::Vst;
 using vst3host::EditRecord;
 using Kind = EditRecord::Kind;
 
-// A vertical knob geared as the product's knobs are: a drag over its own height moves the value by a quarter
-// (a fortieth with Shift); a wheel step moves it by a hundredth (a thousandth with Shift).
-class GearedKnob : public IControl {
- public:
-  static constexpr double kGearing = 4.0;
-
-  GearedKnob(IPlugBase* plug, IRECT area, int paramIdx) : IControl(plug, area, paramIdx) {}
-
-  void OnDrag(int, int, int, int dY, const IPointerState* state) override {
-    const double gearing = state->mShiftKey || state->mCtrlKey ? kGearing * 10.0 : kGearing;
-    mNormValue += dY / static_cast<double>(mArea.mTop - mArea.mBottom) / gearing;
-    NoteChange(true);
-  }
-  void OnWheel(int, int, const IPointerState* state, int delta) override {
-    mNormValue += delta * (state->mShiftKey || state->mCtrlKey ? 0.001 : 0.01);
-    NoteChange(true);
-  }
-  bool Paint(IGraphics*) override { return true; }
-};
-
-// A caption that asks for its value, as the Track Type caption does, on a press and on a double-click.
-class PromptingCaption : public IControl {
- public:
-  PromptingCaption(IPlugBase* plug, IRECT area, int paramIdx) : IControl(plug, area, paramIdx) {
-    mNoValuePrompt = false;
-  }
-  void OnPress(int, int, const IPointerState* state) override {
-    if (state->mLeftButton || state->mRightButton) AskForValue();
-  }
-  void OnDoubleClick(int, int, const IPointerState*) override { AskForValue(); }
-  bool Paint(IGraphics*) override { return true; }
-};
+// The product's knobs are geared so that a drag over a knob's own height moves the value by a quarter (a
+// fortieth with Shift); a wheel step moves it by a hundredth.
+constexpr double kGearing = 4.0;
+constexpr int kKnobFrames = 11;
 
 constexpr int kKnobTop = 40;
 constexpr int kKnobHeight = 48;
 constexpr double kStart = 0.5;  // both gains, pushed before every script
 
 // Where a drag of dY pixels from kStart leaves the knob, by the gearing rule.
-double Dragged(int dY, double gearing = GearedKnob::kGearing) {
-  return kStart + dY / static_cast<double>(-kKnobHeight) / gearing;
-}
+double Dragged(int dY, double gearing = kGearing) { return kStart + dY / static_cast<double>(-kKnobHeight) / gearing; }
 
 EditRecord Begin(ParamID id) { return {Kind::kBegin, id, 0, 0}; }
 EditRecord Perform(ParamID id, double value) { return {Kind::kPerform, id, value, 0}; }
@@ -95,17 +70,19 @@ constexpr int kInputGain = ChannelStripTestPlug::kInputGain;
 constexpr int kOutputGain = ChannelStripTestPlug::kOutputGain;
 constexpr int kTrackType = ChannelStripTestPlug::kTrackType;
 
-// The test plug-in with a headless editor open in a host window: a background, knobs for both gains side by side,
-// and the Track Type caption; both gains start at kStart.
+// The test plug-in with a headless editor open in a host window: a background panel, the product's filmstrip
+// knobs for both gains side by side, and the Track Type caption; both gains start at kStart.
 struct EditorSession {
   EditorSession() {
     EXPECT_EQ(plug->initialize(host->unknownIdentity()), kResultOk);
     EXPECT_EQ(plug->setComponentHandler(handler.get()), kResultOk);
     editor = static_cast<IGraphicsHeadless*>(plug->GetEditor());
-    editor->AddControl(new GearedKnob(plug.get(), IRECT(0, 0, 400, 280), -1));
-    editor->AddControl(new GearedKnob(plug.get(), IRECT(20, kKnobTop, 68, kKnobTop + kKnobHeight), kInputGain));
-    editor->AddControl(new GearedKnob(plug.get(), IRECT(80, kKnobTop, 128, kKnobTop + kKnobHeight), kOutputGain));
-    editor->AddControl(new PromptingCaption(plug.get(), IRECT(178, 25, 293, 40), kTrackType));
+    const IColor panel{255, 30, 30, 34};
+    const IImageStrip knob = IImageStrip::Of(knobImage.get(), kKnobFrames, false);
+    editor->AddControl(new IPanelControl(plug.get(), IRECT(0, 0, 400, 280), &panel));
+    editor->AddControl(new IKnobMultiControl(plug.get(), 20, kKnobTop, kInputGain, &knob, kAxisVertical, kGearing));
+    editor->AddControl(new IKnobMultiControl(plug.get(), 80, kKnobTop, kOutputGain, &knob, kAxisVertical, kGearing));
+    editor->AddControl(new ICaptionControl(plug.get(), IRECT(178, 25, 293, 40), kTrackType, nullptr, false));
     plug->RefreshParamControls();
     // As processing pushes host values: they wait for the GUI thread until the next event.
     editor->PushParamValueToControls(kInputGain, kStart, true);
@@ -124,6 +101,8 @@ struct EditorSession {
       if (!PlayPointerEvent(editor, event)) view->removed();
   }
 
+  std::unique_ptr<RasterMemBitmap> knobImage =
+      SyntheticImages::MakeFilmstrip(kKnobHeight, kKnobHeight, kKnobFrames, false);
   IPtr<vst3host::HostApplication> host = IPtr<vst3host::HostApplication>::adopt(new vst3host::HostApplication("Host"));
   IPtr<vst3test::MenuHandler> handler = IPtr<vst3test::MenuHandler>::adopt(new vst3test::MenuHandler());
   IPtr<ChannelStripTestPlug> plug = IPtr<ChannelStripTestPlug>::adopt(new ChannelStripTestPlug(
@@ -144,7 +123,7 @@ TEST(PlugVst3GestureTest, EveryGestureReachesTheHostInBalancedEdits) {
       {"fine drag with Shift",
        {{E::kDown, 40, 60, E::kLeft | E::kShift}, {E::kDrag, 40, 36, E::kLeft | E::kShift}, {E::kUp, 40, 36}},
        {},
-       {Begin(0), Perform(0, Dragged(-24, GearedKnob::kGearing * 10.0)), End(0)}},
+       {Begin(0), Perform(0, Dragged(-24, kGearing * 10.0)), End(0)}},
       {"wheel", {{E::kWheel, 40, 60, 0, 3}}, {}, {Begin(0), Perform(0, kStart + 3 * 0.01), End(0)}},
       {"wheel during a drag",
        {{E::kDown, 40, 60}, {E::kWheel, 40, 60, E::kLeft, -2}, {E::kUp, 40, 60}},

@@ -29,6 +29,8 @@ void AAX_CEffectGUI_IPLUG::CreateViewContainer() {
 
 void AAX_CEffectGUI_IPLUG::DeleteViewContainer() {
   if (!mPlugGraphics || !mHostViewContainer) return;
+  // A gesture in progress ends here: the host hears its release before the view goes.
+  mPlugGraphics->DropMouseCapture();
   mPlugGraphics->CloseEditorView();
   // Presses and resize requests after this must not reach the container the host is about to destroy.
   mPlugGraphics->SetHostViewContainer(nullptr);

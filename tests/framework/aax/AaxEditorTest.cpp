@@ -173,3 +173,19 @@ TEST_F(AaxEditor, APressTheHostDeclinesIsAnEditGestureWithTheContainersModifiers
   EXPECT_EQ(calls.back(), "release 3");
   EXPECT_NE(Plug(*mInstance)->GetParam(2)->mPlainValue, before);
 }
+
+TEST_F(AaxEditor, TheHostRemovingTheViewMidDragEndsTheEdit) {
+  mGui->Initialize(mInstance->Parameters());
+  mGui->SetViewContainer(&mContainer);
+  const auto knob = CentreOfControlFor(2);
+  IPointerState left;
+  left.mLeftButton = true;
+  mContainer.mMouseDownAnswer = 1;
+  Editor()->DispatchMouseDown(knob.first, knob.second, &left);
+  Editor()->DispatchMouseDrag(knob.first, knob.second - 40, &left);
+  mGui->SetViewContainer(nullptr);
+  const std::vector<std::string>& calls = mInstance->mAutomation.mLog;
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls.front(), "touch 3");
+  EXPECT_EQ(calls.back(), "release 3");
+}

@@ -1,7 +1,7 @@
 #include "framework/win/IGraphicsWin.h"
 
 #include "framework/graphics/IControl.h"
-#include "platform/raster/RasterBitmap.h"
+#include "platform/raster/RasterSysBitmap.h"
 
 int IGraphicsWin::sOpenViewCount = 0;
 bool IGraphicsWin::sClassRegistered = false;

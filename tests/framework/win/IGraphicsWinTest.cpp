@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/graphics/IPanelControl.h"
-#include "platform/raster/RasterBitmap.h"
+#include "platform/raster/RasterSysBitmap.h"
 #include "tests/framework/win/FakeHostWindow.h"
 #include "tests/support/headless/HeadlessPlug.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/raster/RasterBitmap.h"
+#include "platform/raster/RasterSysBitmap.h"
 #include "platform/raster/RasterCachedFont.h"
 #include "platform/raster/RasterPlatformFont.h"
 #include "platform/raster/RasterPng.h"

@@ -13,6 +13,16 @@ namespace {
 
 std::string TempPath(const char* name) { return testing::TempDir() + name; }
 
+std::vector<char> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::vector<char>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
 AudioData TestAudio(int format) {
   AudioData audio;
   audio.sampleRate = 44100;
@@ -51,11 +61,7 @@ TEST(FloatWav, DamagedOrForeignFilesFailAndLeaveTheDataAlone) {
   const std::string path = TempPath("float_wav_damaged.wav");
   std::string error;
   ASSERT_TRUE(writeFloatWav(path, TestAudio(kWavFormatCode | kWavFloat), error));
-  std::vector<char> bytes;
-  {
-    std::ifstream in(path, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  const std::vector<char> original = ReadBytes(path);
   struct Damage {
     const char* what;
     size_t keep;    // bytes of the file kept
@@ -64,18 +70,15 @@ TEST(FloatWav, DamagedOrForeignFilesFailAndLeaveTheDataAlone) {
   };
   const Damage cases[] = {
       {"cut inside the header", 30, 9999, 0},
-      {"not RIFF", bytes.size(), 0, 'X'},
-      {"unknown encoding", bytes.size(), 20, 7},
-      {"no channels", bytes.size(), 22, 0},
+      {"not RIFF", original.size(), 0, 'X'},
+      {"unknown encoding", original.size(), 20, 7},
+      {"no channels", original.size(), 22, 0},
   };
   for (const Damage& d : cases) {
     SCOPED_TRACE(d.what);
-    std::vector<char> damaged(bytes.begin(), bytes.begin() + long(d.keep));
+    std::vector<char> damaged(original.begin(), original.begin() + long(d.keep));
     if (d.offset < damaged.size()) damaged[d.offset] = d.value;
-    {
-      std::ofstream out(path, std::ios::binary);
-      out.write(damaged.data(), std::streamsize(damaged.size()));
-    }
+    WriteBytes(path, damaged);
     AudioData untouched = TestAudio(0);
     untouched.sampleRate = 12345;
     error.clear();
@@ -92,17 +95,10 @@ TEST(FloatWav, TruncatedDataKeepsTheWholeFrames) {
   const std::string path = TempPath("float_wav_truncated.wav");
   std::string error;
   ASSERT_TRUE(writeFloatWav(path, TestAudio(kWavFormatCode | kWavFloat), error));
-  std::vector<char> bytes;
-  {
-    std::ifstream in(path, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::vector<char> bytes = ReadBytes(path);
   // Ten frames of three float channels and half a frame cut off the end; the header still claims them.
   bytes.resize(bytes.size() - 10 * 12 - 6);
-  {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-  }
+  WriteBytes(path, bytes);
   AudioData read;
   ASSERT_TRUE(readFloatWav(path, read, error)) << error;
   std::remove(path.c_str());

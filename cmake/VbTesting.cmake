@@ -23,12 +23,28 @@ function(vb_add_test)
   if(VB_SANITIZE STREQUAL "address")
     list(APPEND properties ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt")
   endif()
-  gtest_discover_tests(${T_NAME}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ${properties})
+  if(CMAKE_CROSSCOMPILING)
+    # Each start of a Windows program under Wine costs seconds, so a cross build runs a suite as one test.
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    if(properties)
+      set_tests_properties(${T_NAME} PROPERTIES ${properties})
+    endif()
+  else()
+    gtest_discover_tests(${T_NAME}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ${properties})
+  endif()
 endfunction()
 
-if(VB_BUILD_TESTS)
+if(VB_BUILD_TESTS AND CMAKE_CROSSCOMPILING)
+  # No GoogleTest package exists for the cross compilers: build Debian's source with them (it defines the
+  # GTest:: names itself).
+  set(VB_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest source tree for cross builds")
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${VB_GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  add_custom_target(tsan_suites)
+elseif(VB_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
   # The ThreadSanitizer run builds only the stress suites.

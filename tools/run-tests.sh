@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test suite: a short run of each fuzz target, the optimised build, the
-# ASan+UBSan build and the ThreadSanitizer stress suites. Works on a fresh Debian 12 machine.
+# ASan+UBSan build, the ThreadSanitizer stress suites and the Windows cross builds (x86-64 suites under
+# Wine; the x86 module compiled, linked and checked only). Works on a fresh Debian 12 machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -22,6 +23,15 @@ for stage in "default all" "asan all" "tsan tsan_suites"; do
   ctest --preset "$preset" -j "$jobs" | tee -a "$summary"
 done
 
-# One closing line over the three runs.
+echo "=== windows"
+cmake --preset win64 >/dev/null
+cmake --build --preset win64 -j "$jobs"
+tools/run-windows-tests.sh -j "$jobs" | tee -a "$summary"
+cmake --preset win32 >/dev/null
+cmake --build --preset win32 -j "$jobs" --target VorlixBrindlemoss_vst3
+tools/check-windows-module.sh build/win64/VorlixBrindlemoss.vst3/Contents/x86_64-win/VorlixBrindlemoss.vst3
+tools/check-windows-module.sh build/win32/VorlixBrindlemoss.vst3/Contents/x86-win/VorlixBrindlemoss.vst3
+
+# One closing line over the runs.
 awk '/tests passed, [0-9]+ tests failed out of/ { failed += $4; total += $NF }
      END { printf "all suites: %d passed, %d failed\n", total - failed, failed }' "$summary"

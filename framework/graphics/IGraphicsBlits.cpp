@@ -9,6 +9,11 @@
 #include "platform/raster/RasterSysBitmap.h"
 #include "platform/raster/RasterTransformBlit.h"
 
+namespace {
+// M_PI is not standard C++ and strict C++17 with the mingw headers lacks it; this is the same double.
+constexpr double kPi = 3.141592653589793;
+}  // namespace
+
 bool IGraphics::BlitBitmap(const IImageStrip* image, const IRECT* dest, int srcX, int srcY,
                            const IChannelBlend* blend) {
   if (!mSurface || !image || !image->mPixels || !dest) return false;
@@ -50,7 +55,7 @@ bool IGraphics::BlitRotatedMasked(const IImageStrip* base, const IImageStrip* ma
                                   int y, double angleDegrees, const IChannelBlend* blend) {
   if (!mSurface || !base || !mask || !top || !base->mPixels || !mask->mPixels || !top->mPixels) return false;
   if (!mScratch) mScratch = std::make_unique<RasterMemBitmap>(0, 0, 4);
-  const double angle = angleDegrees * M_PI / 180.0;
+  const double angle = angleDegrees * kPi / 180.0;
   if (!RasterCopy(mScratch.get(), base->mPixels)) return false;
   const RasterRect baseRect{0, 0, base->mWidth, base->mHeight};
   // An odd width has no centre pixel column; half a pixel left keeps mask and base aligned.

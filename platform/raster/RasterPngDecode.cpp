@@ -92,24 +92,3 @@ std::unique_ptr<RasterMemBitmap> RasterLoadPngMemory(const void* data, std::size
   PackRowsInPlace(job.bitmap.get());
   return std::move(job.bitmap);
 }
-
-std::unique_ptr<RasterMemBitmap> RasterLoadPngFile(const char* path) {
-  if (!path) return nullptr;
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return nullptr;
-  std::vector<unsigned char> bytes;
-  unsigned char chunk[65536];
-  std::size_t got = 0;
-  bool tooLarge = false;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-    if (bytes.size() + got > kRasterPngMaxBytes) {
-      tooLarge = true;
-      break;
-    }
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  const bool readFailed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (tooLarge || readFailed) return nullptr;
-  return RasterLoadPngMemory(bytes.data(), bytes.size());
-}

@@ -71,12 +71,3 @@ bool RasterEncodePng(const RasterBitmap* bitmap, std::vector<unsigned char>* out
   out->clear();
   return false;
 }
-
-bool RasterWritePngFile(const RasterBitmap* bitmap, const char* path) {
-  std::vector<unsigned char> bytes;
-  if (!path || !RasterEncodePng(bitmap, &bytes)) return false;
-  std::FILE* file = std::fopen(path, "wb");
-  if (!file) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && written;
-}

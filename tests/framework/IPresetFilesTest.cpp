@@ -45,8 +45,14 @@ void PutFloat(Bytes* bytes, std::size_t at, float value) {
   PutBigEndian(bytes, at, bits);
 }
 
-std::string ReadText(const std::string& path) {
+std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The source dumps are text files, written with the platform's line ends (CR LF on Windows).
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -115,7 +121,7 @@ TEST_F(PresetFiles, ChunkFormsRoundTripByteExactly) {
   // Through files, as a user saves and loads them.
   const std::string programPath = TempPath("warm.fxp");
   ASSERT_TRUE(saved.SaveProgramFile(programPath.c_str()));
-  EXPECT_EQ(ReadText(programPath), std::string(std::begin(fx::kChunkProgram), std::end(fx::kChunkProgram)));
+  EXPECT_EQ(ReadBytes(programPath), std::string(std::begin(fx::kChunkProgram), std::end(fx::kChunkProgram)));
   TestPlug loaded(true);
   ASSERT_TRUE(loaded.LoadProgramFile(programPath.c_str()));
   EXPECT_EQ(loaded.Values(), kWarm);

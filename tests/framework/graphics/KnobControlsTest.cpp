@@ -15,6 +15,9 @@
 
 namespace {
 
+// kPi is not standard C++ (strict C++17 with the mingw headers lacks it).
+constexpr double kPi = 3.141592653589793;
+
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -200,10 +203,10 @@ TEST(DrawnKnobs, LineAndPicturesTurnWithTheValue) {
     IControl* knob = nullptr;
     switch (c.kind) {
       case kLine:
-        knob = new IKnobLineControl(&rig.mPlug, IRECT(20, 20, 60, 60), -1, &white, 2.0, 0.0, 0.0, M_PI);
+        knob = new IKnobLineControl(&rig.mPlug, IRECT(20, 20, 60, 60), -1, &white, 2.0, 0.0, 0.0, kPi);
         break;
       case kRotater:
-        knob = new IKnobRotaterControl(&rig.mPlug, 20, 20, -1, rig.Picture(HalvesPicture(40, red, blue)), 0.0, M_PI);
+        knob = new IKnobRotaterControl(&rig.mPlug, 20, 20, -1, rig.Picture(HalvesPicture(40, red, blue)), 0.0, kPi);
         break;
       case kMask:
         knob = new IKnobRotatingMaskControl(

@@ -1,7 +1,8 @@
 #include "tests/support/headless/SyntheticImages.h"
 
-#include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "platform/raster/RasterBitmap.h"
 #include "platform/raster/RasterBlend.h"
@@ -48,8 +49,18 @@ bool WriteFilmstripPng(const std::string& path, int frameWidth, int frameHeight,
 }  // namespace SyntheticImages
 
 ScopedTempFolder::ScopedTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vb-headless-XXXXXX").string();
-  if (mkdtemp(pattern.data())) mPath = pattern;
+  // create_directory reports whether it made the folder, so a name another process took is skipped.
+  std::random_device random;
+  std::error_code error;
+  const auto base = std::filesystem::temp_directory_path(error);
+  if (error) return;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto candidate = base / ("vb-headless-" + std::to_string(random()));
+    if (std::filesystem::create_directory(candidate, error) && !error) {
+      mPath = candidate.string();
+      return;
+    }
+  }
 }
 
 ScopedTempFolder::~ScopedTempFolder() {

@@ -1,0 +1,75 @@
+// The Windows editor back end: one child window of the class "IPlugWndClass" inside the host's window, a
+// window timer at the editor's frame rate that drives the paint cycle, and painting through a device context
+// on the raster kit's DIB-section surface. Everything runs on the thread that owns the view window (the host's
+// GUI thread), except the destructor, which may run elsewhere.
+//
+// Input, the text-entry field and tooltips, and menus, dialogs, folders and resizing come with the next
+// changes; until then those operations answer as a back end without them does (nothing shown, nothing
+// chosen, empty texts).
+#pragma once
+
+#include <windows.h>
+
+#include "framework/graphics/IGraphics.h"
+
+class IGraphicsWin : public IGraphics {
+ public:
+  IGraphicsWin(IPlugBase* plug, int width, int height, int frameRate);
+  ~IGraphicsWin() override;
+
+  // The library whose window class, resources and folder the editor uses; set by the creator right after
+  // construction.
+  void SetModule(HINSTANCE module) { mModule = module; }
+
+  // GUI thread. parent is an HWND; returns the view window, or null when it cannot be created.
+  void* OpenEditorView(void* parent) override;
+  void CloseEditorView() override;
+  bool HasOpenView() override { return mViewWnd != nullptr; }
+  void* NativeView() override { return mViewWnd; }
+  const char* BackEndName() override { return "Windows GDI"; }
+  // Copies the area from the surface to the view window; from WM_PAINT onto its paint device context.
+  bool PresentToScreen(const IRECT* area) override;
+  void ConcealCursor() override;
+  void RevealCursor() override;
+
+  void AbortTextEntry() override {}
+  int ShowAlertBox(const char* text, const char* caption, int type) override;
+  IPopupMenu* ShowPopupMenu(IPopupMenu* menu, const IRECT* area) override;
+  void BeginTextEntry(IControl* control, const IText* text, const IRECT* area, const char* initialText,
+                      IParam* param) override;
+  void GetProgramPath(std::string* path) override;
+  void GetModuleFolder(std::string* path) override;
+  void GetDesktopFolder(std::string* path) override;
+  void GetAppDataFolder(std::string* path, bool allUsers) override;
+  void GetUserDataFolder(std::string* path) override;
+  void AskForFile(std::string* file, int action, std::string* folder, const char* extensions) override;
+  bool AskForColour(IColor* colour, const char* prompt) override;
+  bool LaunchURL(const char* url, const char* title, const char* confirmText, const char* failureText) override;
+  bool ReadClipboardText(std::string* text) override;
+  void RefreshToolTipRects() override {}
+  RasterBitmap* LoadPlatformBitmap(int resourceId, const char* fileName) override;
+
+  static constexpr const char* kWindowClassName = "IPlugWndClass";
+  static constexpr UINT_PTR kRedrawTimerId = 2;
+  // View windows alive in the process; the class is registered while it is above 0.
+  static int OpenViewCount() { return sOpenViewCount; }
+
+ private:
+  static LRESULT CALLBACK ViewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Paint(HWND window);
+  void RedrawTick();
+  // The view window is gone or no longer this object's: cut the link both ways and count it closed.
+  void ForgetView();
+  static bool RegisterWindowClass(HINSTANCE module);
+  static void UnregisterWindowClassWhenUnused(HINSTANCE module);
+
+  HINSTANCE mModule = nullptr;
+  HWND mViewWnd = nullptr;
+  HWND mHostParentWnd = nullptr;
+  // The paint device context while WM_PAINT runs; PresentToScreen draws on it.
+  HDC mPaintDC = nullptr;
+
+  static int sOpenViewCount;
+  static bool sClassRegistered;
+  static double sCreateFrameRate;
+};

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test suite: a short run of each fuzz target, the optimised build, the
-# ASan+UBSan build and the ThreadSanitizer stress suites. Works on a fresh Debian 12 machine.
+# ASan+UBSan build, the ThreadSanitizer stress suites and the macOS back end on GNUstep. Works on a fresh Debian 12 machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -22,6 +22,10 @@ for stage in "default all" "asan all" "tsan tsan_suites"; do
   ctest --preset "$preset" -j "$jobs" | tee -a "$summary"
 done
 
-# One closing line over the three runs.
+# The macOS back end on GNUstep, under an X server of its own.
+echo "=== gnustep"
+tools/run-gnustep-tests.sh "$jobs" | tee -a "$summary"
+
+# One closing line over the runs.
 awk '/tests passed, [0-9]+ tests failed out of/ { failed += $4; total += $NF }
      END { printf "all suites: %d passed, %d failed\n", total - failed, failed }' "$summary"

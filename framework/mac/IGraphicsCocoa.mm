@@ -24,6 +24,8 @@ NSString* MakeNSString(const char* text) {
 
 namespace {
 
+enum class CocoaPointerAction { kPress, kRelease, kDrag, kHover };
+
 NSColor* CalibratedColour(const IColor& c) {
   return [NSColor colorWithCalibratedRed:c.mRed / 255.0
                                    green:c.mGreen / 255.0
@@ -133,55 +135,58 @@ NSColor* CalibratedColour(const IColor& c) {
   return YES;
 }
 
-- (void)mouseDown:(NSEvent*)event {
+// One pointer event to the editor. Drags wait while a text field is open; the release still goes through.
+- (void)dispatchPointer:(NSEvent*)event rightButton:(bool)right action:(CocoaPointerAction)action {
   int x = 0, y = 0;
   IPointerState state;
-  if (![self pointerOf:event rightButton:false x:&x y:&y state:&state]) return;
-  if ([event clickCount] >= 2) {
-    mGraphics->DispatchDoubleClick(x, y, &state);
-  } else {
-    mGraphics->DispatchMouseDown(x, y, &state);
+  if (![self pointerOf:event rightButton:right x:&x y:&y state:&state]) return;
+  switch (action) {
+    case CocoaPointerAction::kPress:
+      // A right double click is two presses.
+      if (!right && [event clickCount] >= 2) {
+        mGraphics->DispatchDoubleClick(x, y, &state);
+      } else {
+        mGraphics->DispatchMouseDown(x, y, &state);
+      }
+      break;
+    case CocoaPointerAction::kRelease:
+      mGraphics->DispatchMouseUp(x, y, &state);
+      break;
+    case CocoaPointerAction::kDrag:
+      if (mTextFieldView == nil) mGraphics->DispatchMouseDrag(x, y, &state);
+      break;
+    case CocoaPointerAction::kHover:
+      mGraphics->DispatchMouseHover(x, y, &state);
+      break;
   }
+}
+
+- (void)mouseDown:(NSEvent*)event {
+  [self dispatchPointer:event rightButton:false action:CocoaPointerAction::kPress];
 }
 
 - (void)mouseUp:(NSEvent*)event {
-  int x = 0, y = 0;
-  IPointerState state;
-  if ([self pointerOf:event rightButton:false x:&x y:&y state:&state]) mGraphics->DispatchMouseUp(x, y, &state);
+  [self dispatchPointer:event rightButton:false action:CocoaPointerAction::kRelease];
 }
 
 - (void)mouseDragged:(NSEvent*)event {
-  int x = 0, y = 0;
-  IPointerState state;
-  if ([self pointerOf:event rightButton:false x:&x y:&y state:&state] && mTextFieldView == nil) {
-    mGraphics->DispatchMouseDrag(x, y, &state);
-  }
+  [self dispatchPointer:event rightButton:false action:CocoaPointerAction::kDrag];
 }
 
 - (void)rightMouseDown:(NSEvent*)event {
-  int x = 0, y = 0;
-  IPointerState state;
-  if ([self pointerOf:event rightButton:true x:&x y:&y state:&state]) mGraphics->DispatchMouseDown(x, y, &state);
+  [self dispatchPointer:event rightButton:true action:CocoaPointerAction::kPress];
 }
 
 - (void)rightMouseUp:(NSEvent*)event {
-  int x = 0, y = 0;
-  IPointerState state;
-  if ([self pointerOf:event rightButton:true x:&x y:&y state:&state]) mGraphics->DispatchMouseUp(x, y, &state);
+  [self dispatchPointer:event rightButton:true action:CocoaPointerAction::kRelease];
 }
 
 - (void)rightMouseDragged:(NSEvent*)event {
-  int x = 0, y = 0;
-  IPointerState state;
-  if ([self pointerOf:event rightButton:true x:&x y:&y state:&state] && mTextFieldView == nil) {
-    mGraphics->DispatchMouseDrag(x, y, &state);
-  }
+  [self dispatchPointer:event rightButton:true action:CocoaPointerAction::kDrag];
 }
 
 - (void)mouseMoved:(NSEvent*)event {
-  int x = 0, y = 0;
-  IPointerState state;
-  if ([self pointerOf:event rightButton:false x:&x y:&y state:&state]) mGraphics->DispatchMouseHover(x, y, &state);
+  [self dispatchPointer:event rightButton:false action:CocoaPointerAction::kHover];
 }
 
 - (void)scrollWheel:(NSEvent*)event {

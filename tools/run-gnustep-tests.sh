@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The macOS back end on GNUstep: configures and builds the gnustep preset's AppKit tests, then runs them (and the
-# plain rules) under an Xvfb server of their own. GNUstep would start its notification centre (gdnc) and
-# pasteboard server (gpbs) on first use and leave them holding this job's output open, so they are started here
-# with their output redirected and stopped by their own pids, as is the X server.
+# The macOS back end on GNUstep: configures and builds the gnustep preset's AppKit tests and the bundle folder,
+# then runs them (and the plain rules) under an Xvfb server of their own. GNUstep would start its notification
+# centre (gdnc) and pasteboard server (gpbs) on first use and leave them holding this job's output open, so they
+# are started here with their output redirected and stopped by their own pids, as is the X server.
 #   tools/run-gnustep-tests.sh [build jobs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +10,7 @@ jobs="${1:-3}"
 logs="build/gnustep/daemons"
 
 cmake --preset gnustep >/dev/null
-cmake --build --preset gnustep -j"$jobs" --target framework_mac_cocoa_tests framework_mac_rules_tests
+cmake --build --preset gnustep -j"$jobs" --target framework_mac_cocoa_tests framework_mac_rules_tests VorlixBrindlemoss_vst3
 
 mkdir -p "$logs"
 pids=()
@@ -34,5 +34,5 @@ gpbs --no-fork >"$logs/gpbs.log" 2>&1 &
 pids+=($!)
 sleep 0.5
 
-ctest --test-dir build/gnustep --output-on-failure -L gnustep -R 'framework_mac' </dev/null
+ctest --test-dir build/gnustep --output-on-failure -L gnustep </dev/null
 ctest --test-dir build/gnustep --output-on-failure -R '^(Cocoa|MacOS|Pixel|BundleImage)' </dev/null

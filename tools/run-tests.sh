@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test suite: a short run of each fuzz target, the optimised build, the
-# ASan+UBSan build, the ThreadSanitizer stress suites and the Windows cross builds (x86-64 suites under
-# Wine; the x86 module compiled, linked and checked only). Works on a fresh Debian 12 machine.
+# ASan+UBSan build, the ThreadSanitizer stress suites, the Windows cross builds (x86-64 suites under Wine; the
+# x86 modules compiled, linked and checked only) and the macOS back end on GNUstep. Works on a fresh Debian 12
+# machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -31,6 +32,10 @@ cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs" --target VorlixBrindlemoss_vst3
 tools/check-windows-module.sh build/win64/VorlixBrindlemoss.vst3/Contents/x86_64-win/VorlixBrindlemoss.vst3
 tools/check-windows-module.sh build/win32/VorlixBrindlemoss.vst3/Contents/x86-win/VorlixBrindlemoss.vst3
+
+# The macOS back end on GNUstep, under an X server of its own.
+echo "=== gnustep"
+tools/run-gnustep-tests.sh "$jobs" | tee -a "$summary"
 
 # One closing line over the runs.
 awk '/tests passed, [0-9]+ tests failed out of/ { failed += $4; total += $NF }

@@ -1,0 +1,27 @@
+# cmake -DBUNDLE=<path of VorlixBrindlemoss.vst3> -P MacBundleLayoutCheck.cmake
+# The macOS bundle's folders as the packaging step lays them out: the identifier in Contents/Info.plist, the
+# module in Contents/MacOS, and the five editor images flat in Contents/Resources (the bundle's image look-up
+# does not search sub-folders).
+set(contents ${BUNDLE}/Contents)
+file(READ ${contents}/Info.plist plist)
+string(FIND "${plist}" "<key>CFBundleIdentifier</key>\n  <string>com.Vorlix.vst3.VorlixBrindlemoss</string>" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "Info.plist lacks the bundle identifier com.Vorlix.vst3.VorlixBrindlemoss")
+endif()
+string(FIND "${plist}" "<key>CFBundleExecutable</key>\n  <string>VorlixBrindlemoss</string>" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "Info.plist does not name the executable VorlixBrindlemoss")
+endif()
+if(NOT EXISTS ${contents}/MacOS/VorlixBrindlemoss)
+  message(FATAL_ERROR "no module at Contents/MacOS/VorlixBrindlemoss")
+endif()
+foreach(image background.png gain-knob.png hundred.png level-meter.png onoff.png)
+  if(NOT EXISTS ${contents}/Resources/${image})
+    message(FATAL_ERROR "Contents/Resources/${image} is missing")
+  endif()
+endforeach()
+file(GLOB_RECURSE nested RELATIVE ${contents}/Resources ${contents}/Resources/*/*)
+if(nested)
+  message(FATAL_ERROR "resources in sub-folders, which the look-up does not search: ${nested}")
+endif()
+message(STATUS "macOS bundle layout: 1 passed, 0 failed")

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Checks a Windows VST 3 module with objdump: it exports exactly GetPluginFactory, InitDll and ExitDll
+# Checks a Windows plug-in module with objdump: it exports exactly the entry points its format asks for
 # (undecorated, also on x86), and it imports only DLLs that every Windows installation has.
-#   tools/check-windows-module.sh MODULE.vst3
+#   tools/check-windows-module.sh MODULE [EXPORT...]
+# The exports default to a VST 3 module's: GetPluginFactory, InitDll and ExitDll.
 set -euo pipefail
-module=${1:?usage: $0 MODULE.vst3}
+module=${1:?usage: $0 MODULE [EXPORT...]}
+shift
+expected=("$@")
+[ ${#expected[@]} -gt 0 ] || expected=(ExitDll GetPluginFactory InitDll)
+expected_list="$(printf '%s\n' "${expected[@]}" | sort | tr '\n' ' ')"
 case "$(od -An -tx1 -j"$(( $(od -An -tu4 -j60 -N4 "$module") + 4 ))" -N2 "$module" | tr -d ' ')" in
   6486) objdump=x86_64-w64-mingw32-objdump ;;
   4c01) objdump=i686-w64-mingw32-objdump ;;
@@ -13,8 +18,8 @@ headers=$("$objdump" -p "$module")
 
 exports=$(awk '/^\[Ordinal\/Name Pointer\] Table/ {t=1; next} t && /^[ \t]*\[ *[0-9]+\]/ {print $NF; next} t {t=0}' \
   <<<"$headers" | sort | tr '\n' ' ')
-if [ "$exports" != "ExitDll GetPluginFactory InitDll " ]; then
-  echo "$module: exports are '$exports', expected exactly ExitDll GetPluginFactory InitDll" >&2
+if [ "$exports" != "$expected_list" ]; then
+  echo "$module: exports are '$exports', expected exactly $expected_list" >&2
   exit 1
 fi
 

@@ -13,7 +13,7 @@ trap 'rm -f "$summary"' EXIT
 echo "=== fuzz"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs" --target fuzz_targets
-tools/run-fuzzers.sh build/fuzz
+FUZZ_SECONDS=${FUZZ_SECONDS:-30} tools/run-fuzzers.sh build/fuzz
 
 # preset, then the target to build ("all" for everything)
 for stage in "default all" "asan all" "tsan tsan_suites"; do
@@ -29,9 +29,10 @@ cmake --preset win64 >/dev/null
 cmake --build --preset win64 -j "$jobs"
 tools/run-windows-tests.sh -j "$jobs" | tee -a "$summary"
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 -j "$jobs" --target VorlixBrindlemoss_vst3
+cmake --build --preset win32 -j "$jobs" --target VorlixBrindlemoss_vst3 VorlixBrindlemoss_aax
 tools/check-windows-module.sh build/win64/VorlixBrindlemoss.vst3/Contents/x86_64-win/VorlixBrindlemoss.vst3
 tools/check-windows-module.sh build/win32/VorlixBrindlemoss.vst3/Contents/x86-win/VorlixBrindlemoss.vst3
+tools/check-windows-module.sh build/win32/plugin/VorlixBrindlemoss.aaxplugin GetEffectDescriptions
 
 # The macOS back end on GNUstep, under an X server of its own.
 echo "=== gnustep"

@@ -53,7 +53,7 @@ void* IGraphicsWin::OpenEditorView(void* parent) {
     return nullptr;
   }
   sCreateFrameRate = static_cast<double>(mFrameRate);
-  HWND created = CreateWindowExA(0, kWindowClassName, "IPlug", WS_CHILD | WS_VISIBLE, x, y, w, h, mHostParentWnd,
+  HWND created = CreateWindowExA(0, kWindowClassName, kWindowTitle, WS_CHILD | WS_VISIBLE, x, y, w, h, mHostParentWnd,
                                  nullptr, mModule, this);
   if (!created) {
     --sOpenViewCount;

@@ -50,6 +50,8 @@ class IGraphicsWin : public IGraphics {
   RasterBitmap* LoadPlatformBitmap(int resourceId, const char* fileName) override;
 
   static constexpr const char* kWindowClassName = "IPlugWndClass";
+  // Child windows show no title; this one names the product in window lists and debuggers.
+  static constexpr const char* kWindowTitle = "VorlixBrindlemoss";
   static constexpr UINT_PTR kRedrawTimerId = 2;
   // View windows alive in the process; the class is registered while it is above 0.
   static int OpenViewCount() { return sOpenViewCount; }

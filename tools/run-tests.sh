@@ -25,10 +25,10 @@ for stage in "default all" "asan all" "tsan tsan_suites"; do
 done
 
 echo "=== windows"
-cmake --preset win64 >/dev/null
+cmake --preset win64 -DVB_EDITOR_IMAGES_DIR="$PWD/build/default/resources/img" >/dev/null
 cmake --build --preset win64 -j "$jobs"
 tools/run-windows-tests.sh -j "$jobs" | tee -a "$summary"
-cmake --preset win32 >/dev/null
+cmake --preset win32 -DVB_EDITOR_IMAGES_DIR="$PWD/build/default/resources/img" >/dev/null
 cmake --build --preset win32 -j "$jobs" --target VorlixBrindlemoss_vst3 VorlixBrindlemoss_aax
 tools/check-windows-module.sh build/win64/VorlixBrindlemoss.vst3/Contents/x86_64-win/VorlixBrindlemoss.vst3
 tools/check-windows-module.sh build/win32/VorlixBrindlemoss.vst3/Contents/x86-win/VorlixBrindlemoss.vst3

@@ -1,4 +1,9 @@
 #include "framework/IPlatform.h"
+#include "framework/win/IGraphicsWin.h"
 
-// The editor back end of this platform comes with its own change; until then the plug-in has no editor here.
-IGraphics* CreatePlatformGraphics(IPlugBase*, int, int, int) { return nullptr; }
+IGraphics* CreatePlatformGraphics(IPlugBase* plug, int width, int height, int frameRate) {
+  IGraphicsWin* graphics = new IGraphicsWin(plug, width, height, frameRate);
+  // The module's own resources hold the images and its instance owns the window class.
+  graphics->SetModule(static_cast<HINSTANCE>(PluginModuleHandle()));
+  return graphics;
+}

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "framework/IPlatform.h"
 #include "framework/graphics/IPanelControl.h"
 #include "platform/raster/RasterSysBitmap.h"
 #include "tests/framework/win/FakeHostWindow.h"
@@ -229,6 +231,22 @@ TEST_F(WinEditor, DestroyedOnAnotherThreadTheEditorCutsItsWindowLoose) {
   PumpMessages(200);
   EXPECT_FALSE(IsWindow(view));
   EXPECT_EQ(0, IGraphicsWin::OpenViewCount());
+}
+
+TEST_F(WinEditor, ThePlatformFactoryMakesAWindowsEditorOnThisModule) {
+  std::unique_ptr<IGraphics> made(CreatePlatformGraphics(&mPlug, kWidth, kHeight, 25));
+  auto* editor = dynamic_cast<IGraphicsWin*>(made.get());
+  ASSERT_NE(nullptr, editor);
+  std::string moduleFolder;
+  std::string programFolder;
+  editor->GetModuleFolder(&moduleFolder);
+  editor->GetProgramPath(&programFolder);
+  EXPECT_FALSE(moduleFolder.empty());
+  EXPECT_EQ(programFolder, moduleFolder);
+  editor->CreateDrawSurfaces();
+  ASSERT_NE(nullptr, editor->OpenEditorView(mHost.Handle()));
+  EXPECT_TRUE(ClassRegistered());
+  editor->CloseEditorView();
 }
 
 TEST_F(WinEditor, ConcealedCursorComesBackWhereItWas) {

@@ -40,4 +40,4 @@ tools/run-gnustep-tests.sh "$jobs" | tee -a "$summary"
 
 # One closing line over the runs.
 awk '/tests passed, [0-9]+ tests failed out of/ { failed += $4; total += $NF }
-     END { printf "all suites: %d passed, %d failed\n", total - failed, failed }' "$summary"
+     END { printf "total: %d passed, %d failed\n", total - failed, failed }' "$summary"

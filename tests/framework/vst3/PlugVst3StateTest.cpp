@@ -21,8 +21,18 @@ std::vector<uint8> StateBytes(const std::vector<double>& values, int32 bypass) {
   return bytes;
 }
 
+// A stream that can neither seek nor tell; subclasses say how it reads and writes.
+class UnseekableStream : public FObject, public IBStream {
+ public:
+  tresult PLUGIN_API seek(int64, int32, int64*) override { return kResultFalse; }
+  tresult PLUGIN_API tell(int64*) override { return kResultFalse; }
+  tresult PLUGIN_API queryInterface(const TUID _iid, void** obj) override { return FObject::queryInterface(_iid, obj); }
+  uint32 PLUGIN_API addRef() override { return FObject::addRef(); }
+  uint32 PLUGIN_API release() override { return FObject::release(); }
+};
+
 // A stream that takes only the first `room` bytes written to it.
-class ShortStream : public FObject, public IBStream {
+class ShortStream : public UnseekableStream {
  public:
   explicit ShortStream(int32 room) : mRoom(room) {}
   tresult PLUGIN_API read(void*, int32, int32* numBytesRead) override {
@@ -35,18 +45,13 @@ class ShortStream : public FObject, public IBStream {
     if (numBytesWritten) *numBytesWritten = taken;
     return taken > 0 ? kResultOk : kResultFalse;
   }
-  tresult PLUGIN_API seek(int64, int32, int64*) override { return kResultFalse; }
-  tresult PLUGIN_API tell(int64*) override { return kResultFalse; }
-  tresult PLUGIN_API queryInterface(const TUID _iid, void** obj) override { return FObject::queryInterface(_iid, obj); }
-  uint32 PLUGIN_API addRef() override { return FObject::addRef(); }
-  uint32 PLUGIN_API release() override { return FObject::release(); }
 
  private:
   int32 mRoom;
 };
 
 // A stream that hands out its bytes truly but claims to have read more than it was asked for.
-class OverReportingStream : public FObject, public IBStream {
+class OverReportingStream : public UnseekableStream {
  public:
   explicit OverReportingStream(std::vector<uint8> bytes) : mBytes(std::move(bytes)) {}
   tresult PLUGIN_API read(void* buffer, int32 numBytes, int32* numBytesRead) override {
@@ -58,11 +63,6 @@ class OverReportingStream : public FObject, public IBStream {
     return kResultOk;
   }
   tresult PLUGIN_API write(void*, int32, int32*) override { return kResultFalse; }
-  tresult PLUGIN_API seek(int64, int32, int64*) override { return kResultFalse; }
-  tresult PLUGIN_API tell(int64*) override { return kResultFalse; }
-  tresult PLUGIN_API queryInterface(const TUID _iid, void** obj) override { return FObject::queryInterface(_iid, obj); }
-  uint32 PLUGIN_API addRef() override { return FObject::addRef(); }
-  uint32 PLUGIN_API release() override { return FObject::release(); }
 
  private:
   std::vector<uint8> mBytes;

@@ -16,6 +16,9 @@ struct IText;
 NSRect ToNSRect(IGraphicsMac* graphics, const IRECT* area);
 // An NSString of UTF-8 text; null text gives the empty string.
 NSString* MakeNSString(const char* text);
+// A repeating timer on the current run loop that also fires while a menu tracks or a modal panel runs. The run
+// loop holds it until it is invalidated.
+NSTimer* ScheduleRepeatingTimer(NSTimeInterval interval, id target, SEL selector);
 
 @interface IGraphicsCocoa_vVorlixBrindlemoss_vst3 : NSView <NSTextFieldDelegate> {
  @public

@@ -22,6 +22,17 @@ NSString* MakeNSString(const char* text) {
   return s != nil ? s : @"";
 }
 
+NSTimer* ScheduleRepeatingTimer(NSTimeInterval interval, id target, SEL selector) {
+  NSTimer* timer = [NSTimer timerWithTimeInterval:interval target:target selector:selector userInfo:nil repeats:YES];
+  // Named modes rather than the common ones, which GNUstep's run loop does not expand; on macOS these are the
+  // modes the common set holds, so menus and modal panels keep the timer running on both.
+  NSRunLoop* loop = [NSRunLoop currentRunLoop];
+  [loop addTimer:timer forMode:NSDefaultRunLoopMode];
+  [loop addTimer:timer forMode:NSEventTrackingRunLoopMode];
+  [loop addTimer:timer forMode:NSModalPanelRunLoopMode];
+  return timer;
+}
+
 namespace {
 
 enum class CocoaPointerAction { kPress, kRelease, kDrag, kHover };
@@ -52,17 +63,7 @@ NSColor* CalibratedColour(const IColor& c) {
   self = [super initWithFrame:frame];
   if (self == nil) return nil;
   mGraphics = graphics;
-  mTimer = [NSTimer timerWithTimeInterval:TimerIntervalOfFrameRate(graphics->FrameRate())
-                                   target:self
-                                 selector:@selector(onTimer:)
-                                 userInfo:nil
-                                  repeats:YES];
-  // Named modes rather than the common ones, which GNUstep's run loop does not expand; on macOS these are the
-  // modes the common set holds, so menus and modal panels keep the editor drawn on both.
-  NSRunLoop* loop = [NSRunLoop currentRunLoop];
-  [loop addTimer:mTimer forMode:NSDefaultRunLoopMode];
-  [loop addTimer:mTimer forMode:NSEventTrackingRunLoopMode];
-  [loop addTimer:mTimer forMode:NSModalPanelRunLoopMode];
+  mTimer = ScheduleRepeatingTimer(TimerIntervalOfFrameRate(graphics->FrameRate()), self, @selector(onTimer:));
   return self;
 }
 

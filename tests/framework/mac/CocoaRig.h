@@ -19,6 +19,12 @@ class CocoaLoggingPlug : public HeadlessPlug {
   explicit CocoaLoggingPlug(CocoaLog* log) : HeadlessPlug(1, 1), mLog(log) {}
   void BeginInformHostOfParamChange(int paramIdx) override { mLog->push_back("begin " + std::to_string(paramIdx)); }
   void EndInformHostOfParamChange(int paramIdx) override { mLog->push_back("end " + std::to_string(paramIdx)); }
+  void InformHostOfParamChange(int paramIdx, double normalized) override {
+    HeadlessPlug::InformHostOfParamChange(paramIdx, normalized);
+    if (mLogsValues) mLog->push_back("set " + std::to_string(paramIdx) + " " + std::to_string(normalized));
+  }
+
+  bool mLogsValues = false;  // values too, for tests that check where they fall between begin and end
 
  private:
   CocoaLog* mLog;

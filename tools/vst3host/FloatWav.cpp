@@ -184,9 +184,10 @@ int64_t FloatWavReader::readFrames(Sample* interleaved, int64_t frames) {
   const int64_t got = mFile.gcount();
   if (got < count * frameBytes) {
     count = got / frameBytes;
-    mFramesLeft = count;
+    mFramesLeft = 0;
+  } else {
+    mFramesLeft -= count;
   }
-  mFramesLeft -= count;
   const int subtype = mFormat & kWavSubtypeMask;
   const int64_t samples = count * mChannels;
   for (int64_t i = 0; i < samples; ++i)

@@ -30,9 +30,10 @@ class HostWindow {
     windowClass.lpszClassName = kHostClassName;
     mRegistered = RegisterClassA(&windowClass) != 0;
     RECT frame{0, 0, width, height};
-    AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
-    mWindow = CreateWindowExA(0, kHostClassName, "vst3host editor", kStyle, 20, 20, frame.right - frame.left,
-                              frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
+    mWindow =
+        CreateWindowExA(kExtendedStyle, kHostClassName, "vst3host editor", kStyle, 20, 20, frame.right - frame.left,
+                        frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   }
   ~HostWindow() {
     if (mWindow) DestroyWindow(mWindow);
@@ -45,6 +46,8 @@ class HostWindow {
 
  private:
   static constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+  // Above every other window, so that the screen shows the editor when it is read back.
+  static constexpr DWORD kExtendedStyle = WS_EX_TOPMOST;
   bool mRegistered = false;
   HWND mWindow = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/vst3/IAudioProcessor.h"
 #include "platform/vst3/TextConversion.h"
+#include "tools/vst3host/EditorSnapshot.h"
 #include "tools/vst3host/FactoryInfoPrinter.h"
 #include "tools/vst3host/ParameterSetting.h"
 #include "tools/vst3host/PluginInstance.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vst3host info BUNDLE | vst3host process BUNDLE IN.wav OUT.wav [--param NAME=VALUE ...] [--block N] "
-    "[--float32]";
+    "[--float32] | vst3host editor-snapshot BUNDLE OUT.png";
 constexpr const char* kHostName = "vst3host";
 // Files longer than this many seconds get a progress line.
 constexpr double kProgressSeconds = 30;
@@ -89,6 +90,21 @@ bool parseProcessOptions(const std::vector<std::string>& args, ProcessOptions& o
     }
   }
   return true;
+}
+
+int runEditorSnapshot(const std::string& bundle, const std::string& pngPath, std::ostream& out, std::ostream& err) {
+  std::string error;
+  std::unique_ptr<Vst3Module> module = Vst3Module::load(bundle, error);
+  TUID cid;
+  std::unique_ptr<PluginInstance> instance;
+  if (module && !findEffectClass(module->factory(), cid)) error = "no audio effect class in " + bundle;
+  if (module && error.empty()) instance = PluginInstance::create(module->factory(), cid, kHostName, error);
+  if (!instance || !writeEditorSnapshot(*instance->controller(), pngPath, error)) {
+    err << error << "\n";
+    return 1;
+  }
+  out << "wrote the editor to " << pngPath << "\n";
+  return 0;
 }
 
 int runInfo(const std::string& bundle, std::ostream& out, std::ostream& err) {
@@ -204,6 +220,7 @@ int runProcess(const std::vector<std::string>& args, std::ostream& out, std::ost
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool errIsTerminal) {
   try {
     if (args.size() == 2 && args[0] == "info") return runInfo(args[1], out, err);
+    if (args.size() == 3 && args[0] == "editor-snapshot") return runEditorSnapshot(args[1], args[2], out, err);
     if (!args.empty() && args[0] == "process") return runProcess(args, out, err, errIsTerminal);
   } catch (const std::exception& failure) {
     // For example a file whose header claims more audio than memory can hold.

@@ -1,6 +1,7 @@
 // The command-line face of the host:
 //   info BUNDLE
 //   process BUNDLE IN.wav OUT.wav [--param NAME=VALUE ...] [--block N] [--float32]
+//   editor-snapshot BUNDLE OUT.png   (Windows: the editor in a host window, read back from the screen)
 #pragma once
 
 #include <ostream>

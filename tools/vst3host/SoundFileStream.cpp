@@ -1,5 +1,7 @@
 #include "tools/vst3host/SoundFileStream.h"
 
+#include "tools/vst3host/SampleLimit.h"
+
 #include <sndfile.h>
 
 #include <cfloat>
@@ -34,36 +36,37 @@ double sampleLimit(int format) {
   }
 }
 
-// Limits the samples to ±limit in place; returns how many were beyond it.
-template <class Sample>
-int64_t limitSamples(Sample* samples, int64_t count, double limit) {
-  const auto high = static_cast<Sample>(limit);
-  int64_t clipped = 0;
-  for (int64_t i = 0; i < count; ++i) {
-    if (samples[i] > high) {
-      samples[i] = high;
-      ++clipped;
-    } else if (samples[i] < -high) {
-      samples[i] = -high;
-      ++clipped;
-    }
+// libsndfile's handle, closed with its owner unless already closed.
+struct SndfileHandle {
+  explicit SndfileHandle(SNDFILE* opened) : handle(opened) {}
+  SndfileHandle(const SndfileHandle&) = delete;
+  SndfileHandle& operator=(const SndfileHandle&) = delete;
+  ~SndfileHandle() {
+    if (handle) sf_close(handle);
   }
-  return clipped;
-}
+  SNDFILE* handle;
+};
 
 }  // namespace
 
-SoundFileReader::~SoundFileReader() {
-  if (mFile) sf_close(mFile);
-}
+struct SoundFileReader::File : SndfileHandle {
+  using SndfileHandle::SndfileHandle;
+};
+struct SoundFileWriter::File : SndfileHandle {
+  using SndfileHandle::SndfileHandle;
+};
+
+SoundFileReader::SoundFileReader() = default;
+SoundFileReader::~SoundFileReader() = default;
 
 bool SoundFileReader::open(const std::string& path, std::string& error) {
   SF_INFO info{};
-  mFile = sf_open(path.c_str(), SFM_READ, &info);
-  if (!mFile) {
+  SNDFILE* opened = sf_open(path.c_str(), SFM_READ, &info);
+  if (!opened) {
     error = "cannot read " + path + ": " + sf_strerror(nullptr);
     return false;
   }
+  mFile = std::make_unique<File>(opened);
   if (info.channels < 1 || info.samplerate < 1) {
     error = "cannot read " + path + ": no audio channels";
     return false;
@@ -82,29 +85,29 @@ int64_t SoundFileReader::read(double* interleaved, int64_t frames) { return read
 template <class Sample>
 int64_t SoundFileReader::readFrames(Sample* interleaved, int64_t frames) {
   if (!mFile) return -1;
-  const sf_count_t read = readInterleaved(mFile, interleaved, frames);
+  const sf_count_t read = readInterleaved(mFile->handle, interleaved, frames);
   // A short read is the end of the data unless the library reports a fault.
-  if (read < 0 || (read < frames && sf_error(mFile) != SF_ERR_NO_ERROR)) return -1;
+  if (read < 0 || (read < frames && sf_error(mFile->handle) != SF_ERR_NO_ERROR)) return -1;
   return read;
 }
 
-SoundFileWriter::~SoundFileWriter() {
-  if (mFile) sf_close(mFile);
-}
+SoundFileWriter::SoundFileWriter() = default;
+SoundFileWriter::~SoundFileWriter() = default;
 
 bool SoundFileWriter::open(const std::string& path, int format, double sampleRate, int channels, std::string& error) {
   SF_INFO info{};
   info.samplerate = static_cast<int>(sampleRate);
   info.channels = channels;
   info.format = format != 0 ? format : (SF_FORMAT_WAV | SF_FORMAT_FLOAT);
-  mFile = sf_open(path.c_str(), SFM_WRITE, &info);
-  if (!mFile) {
+  SNDFILE* opened = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (!opened) {
     error = "cannot write " + path + ": " + sf_strerror(nullptr);
     return false;
   }
+  mFile = std::make_unique<File>(opened);
   // With clipping on, the library also scales integer samples by the same full scale it reads them with, so a
   // sample read and written unchanged keeps its exact value.
-  sf_command(mFile, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+  sf_command(mFile->handle, SFC_SET_CLIPPING, nullptr, SF_TRUE);
   mPath = path;
   mChannels = channels;
   mLimit = sampleLimit(info.format);
@@ -126,8 +129,8 @@ bool SoundFileWriter::writeFrames(Sample* interleaved, int64_t frames, std::stri
   }
   if (mLimit < std::numeric_limits<double>::infinity())
     mClipped += limitSamples(interleaved, frames * mChannels, mLimit);
-  if (writeInterleaved(mFile, interleaved, frames) != frames) {
-    error = "cannot write all of " + mPath + ": " + sf_strerror(mFile);
+  if (writeInterleaved(mFile->handle, interleaved, frames) != frames) {
+    error = "cannot write all of " + mPath + ": " + sf_strerror(mFile->handle);
     return false;
   }
   mFrames += frames;
@@ -136,8 +139,9 @@ bool SoundFileWriter::writeFrames(Sample* interleaved, int64_t frames, std::stri
 
 bool SoundFileWriter::close(std::string& error) {
   if (!mFile) return true;
-  const int result = sf_close(mFile);
-  mFile = nullptr;
+  const int result = sf_close(mFile->handle);
+  mFile->handle = nullptr;
+  mFile.reset();
   if (result != 0) {
     error = "cannot finish " + mPath + ": " + sf_error_number(result);
     return false;

@@ -1,17 +1,17 @@
-// Sound files read and written a block of interleaved frames at a time, through libsndfile, so that a file of
-// any length passes through a fixed amount of memory.
+// Sound files read and written a block of interleaved frames at a time, so that a file of any length passes
+// through a fixed amount of memory: through libsndfile (SoundFileStream.cpp), or where no libsndfile is built
+// (Windows) through our own float WAV code (SoundFileStreamWin.cpp).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
-
-struct sf_private_tag;
 
 namespace vst3host {
 
 class SoundFileReader {
  public:
-  SoundFileReader() = default;
+  SoundFileReader();
   SoundFileReader(const SoundFileReader&) = delete;
   SoundFileReader& operator=(const SoundFileReader&) = delete;
   ~SoundFileReader();
@@ -22,7 +22,7 @@ class SoundFileReader {
   const std::string& path() const { return mPath; }
   double sampleRate() const { return mSampleRate; }
   int channels() const { return mChannels; }
-  // libsndfile's format code (container and sample encoding).
+  // libsndfile's format code (container and sample encoding); our WAV code numbers them the same.
   int format() const { return mFormat; }
   // The length the library finds from the header and the file's size.
   int64_t framesInHeader() const { return mFramesInHeader; }
@@ -36,7 +36,9 @@ class SoundFileReader {
   template <class Sample>
   int64_t readFrames(Sample* interleaved, int64_t frames);
 
-  sf_private_tag* mFile = nullptr;
+  // The open file as the platform's implementation keeps it.
+  struct File;
+  std::unique_ptr<File> mFile;
   std::string mPath;
   double mSampleRate = 0;
   int mChannels = 0;
@@ -46,14 +48,15 @@ class SoundFileReader {
 
 class SoundFileWriter {
  public:
-  SoundFileWriter() = default;
+  SoundFileWriter();
   SoundFileWriter(const SoundFileWriter&) = delete;
   SoundFileWriter& operator=(const SoundFileWriter&) = delete;
   // Closes the file (close() first to learn whether the header could be finished).
   ~SoundFileWriter();
 
-  // Creates the file; `format` is libsndfile's code, 0 for 32-bit float WAV. False with a one-line reason in
-  // `error` when the file cannot be created in that format.
+  // Creates the file; `format` is libsndfile's code, 0 for 32-bit float WAV (our WAV code writes every
+  // encoding but 64-bit float as 32-bit float). False with a one-line reason in `error` when the file cannot be
+  // created in that format.
   bool open(const std::string& path, int format, double sampleRate, int channels, std::string& error);
 
   // Writes interleaved frames. Samples beyond what the encoding holds (full scale for integer and lossy
@@ -73,7 +76,8 @@ class SoundFileWriter {
   template <class Sample>
   bool writeFrames(Sample* interleaved, int64_t frames, std::string& error);
 
-  sf_private_tag* mFile = nullptr;
+  struct File;
+  std::unique_ptr<File> mFile;
   std::string mPath;
   int mChannels = 0;
   // The largest magnitude the encoding holds; samples beyond it are limited to it.

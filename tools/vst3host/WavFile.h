@@ -1,6 +1,6 @@
 // Whole audio files read into and written from planar double channels, for the tools and tests that work on
-// short files (the command-line host streams instead): through libsndfile where it is built, through our own
-// WAV code (FloatWav.h) on Windows.
+// short files (the command-line host streams instead), through the streaming reader and writer
+// (SoundFileStream.h).
 #pragma once
 
 #include <string>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -103,6 +105,62 @@ TEST(FloatWav, TruncatedDataKeepsTheWholeFrames) {
   ASSERT_TRUE(readFloatWav(path, read, error)) << error;
   std::remove(path.c_str());
   EXPECT_EQ(257u - 11u, read.frameCount());
+}
+
+std::vector<double> Interleaved(const AudioData& audio) {
+  std::vector<double> samples;
+  for (size_t i = 0; i < audio.frameCount(); ++i)
+    for (const std::vector<double>& channel : audio.channels) samples.push_back(channel[i]);
+  return samples;
+}
+
+TEST(FloatWav, StreamedInPiecesGivesTheWholeFile) {
+  const AudioData audio = TestAudio(kWavFormatCode | kWavDouble);
+  const std::vector<double> source = Interleaved(audio);
+  const std::string path = TempPath("float_wav_streamed.wav");
+  std::string error;
+  {
+    FloatWavWriter writer;
+    ASSERT_TRUE(writer.open(path, audio.format, audio.sampleRate, 3, error)) << error;
+    std::vector<double> piece;
+    for (size_t start = 0; start < 257; start += 10) {
+      const size_t frames = std::min<size_t>(10, 257 - start);
+      piece.assign(source.begin() + long(3 * start), source.begin() + long(3 * (start + frames)));
+      ASSERT_TRUE(writer.write(piece.data(), int64_t(frames), error)) << error;
+    }
+    EXPECT_EQ(257, writer.framesWritten());
+    ASSERT_TRUE(writer.close(error)) << error;
+  }
+  AudioData whole;
+  ASSERT_TRUE(readFloatWav(path, whole, error)) << error;
+  EXPECT_EQ(audio.channels, whole.channels);
+
+  FloatWavReader reader;
+  ASSERT_TRUE(reader.open(path, error)) << error;
+  EXPECT_EQ(257, reader.frames());
+  std::vector<float> narrow(3 * 7);
+  std::vector<float> streamed;
+  for (int64_t read; (read = reader.read(narrow.data(), 7)) > 0;)
+    streamed.insert(streamed.end(), narrow.begin(), narrow.begin() + read * 3);
+  std::remove(path.c_str());
+  ASSERT_EQ(source.size(), streamed.size());
+  for (size_t i = 0; i < source.size(); ++i) ASSERT_EQ(static_cast<float>(source[i]), streamed[i]) << i;
+}
+
+TEST(FloatWav, FloatFileLimitsWhatFloatCannotHold) {
+  const std::string path = TempPath("float_wav_limited.wav");
+  std::string error;
+  FloatWavWriter writer;
+  ASSERT_TRUE(writer.open(path, kWavFormatCode | kWavFloat, 48000, 2, error)) << error;
+  double frames[] = {1e300, -INFINITY, 0.5, -0.25};
+  ASSERT_TRUE(writer.write(frames, 2, error)) << error;
+  ASSERT_TRUE(writer.close(error)) << error;
+  EXPECT_EQ(2, writer.clippedSamples());
+  AudioData read;
+  ASSERT_TRUE(readFloatWav(path, read, error)) << error;
+  std::remove(path.c_str());
+  EXPECT_EQ((std::vector<double>{FLT_MAX, 0.5}), read.channels[0]);
+  EXPECT_EQ((std::vector<double>{-FLT_MAX, -0.25}), read.channels[1]);
 }
 
 }  // namespace

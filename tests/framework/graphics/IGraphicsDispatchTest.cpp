@@ -349,6 +349,29 @@ TEST_F(Dispatch, TypedValuesMustBeFiniteNumbers) {
   EXPECT_DOUBLE_EQ(mKnob->mNormValue, 0.5);
 }
 
+TEST_F(Dispatch, EnumTextsMatchExactlyAndTypedNumbersAreClampedValues) {
+  // Plain values of the enumeration (0..2) normalize to halves.
+  const struct {
+    const char* text;
+    Log expected;
+  } cases[] = {
+      {"High", {"begin 3", "perform 3 1", "end 3"}},
+      {"high", {"begin 3", "perform 3 0", "end 3"}},
+      {"2", {"begin 3", "perform 3 1", "end 3"}},
+      {"0", {"begin 3", "perform 3 0", "end 3"}},
+      {"7", {"begin 3", "perform 3 1", "end 3"}},
+      {"-4", {"begin 3", "perform 3 0", "end 3"}},
+      {"nan", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    mEditor->PushParamValueToControls(kEnum, 0.5, true);
+    mLog.clear();
+    mEditor->ApplyTextEntryResult(mChoice, mPlug.GetParam(kEnum), c.text);
+    EXPECT_EQ(mLog, c.expected);
+  }
+}
+
 TEST_F(Dispatch, ResizingClosesAnOpenTextFieldWithoutApplyingIt) {
   mKnob->mNoValuePrompt = false;
   mKnob->AskForValue();

@@ -56,8 +56,7 @@ LRESULT IGraphicsWin::OnMouseMessage(UINT message, WPARAM wParam, LPARAM lParam)
       // The wheel's position is on the screen.
       RECT view{};
       GetWindowRect(mViewWnd, &view);
-      const IPointerState keys = PointerStateOf(LOWORD(wParam), AltIsDown());
-      DispatchWheel(at.x - view.left, at.y - view.top, &keys, WheelSteps(wParam));
+      DispatchWheel(at.x - view.left, at.y - view.top, &state, WheelSteps(wParam));
       break;
     }
     case WM_MOUSEHOVER:

@@ -35,21 +35,6 @@ void ExpectBalanced(const Log& log) {
   EXPECT_EQ("", open) << "edit left open";
 }
 
-void SendMouse(DWORD flags, DWORD data = 0) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags;
-  input.mi.mouseData = data;
-  SendInput(1, &input, sizeof input);
-}
-
-// Moves the pointer as the user does: the view sees a mouse move at the new place.
-void MovePointerTo(POINT screen) {
-  SetCursorPos(screen.x, screen.y);
-  SendMouse(MOUSEEVENTF_MOVE);
-  PumpMessages(30);
-}
-
 void SetAltKey(bool down) {
   BYTE keys[256] = {};
   GetKeyboardState(keys);
@@ -153,8 +138,8 @@ TEST_F(WinInput, AMenuThatSwallowsTheReleaseStillEndsTheEdit) {
   mRig.editor->AddControl(new MenuOnPress(&mRig.plug, IRECT(250, 100, 290, 140), kCount, &mLog));
   MovePointerTo(mRig.OnScreen(260, 110));
   mLog.clear();
-  SendMouse(MOUSEEVENTF_LEFTDOWN);
-  SendMouse(MOUSEEVENTF_LEFTUP);
+  SendMouseInput(MOUSEEVENTF_LEFTDOWN);
+  SendMouseInput(MOUSEEVENTF_LEFTUP);
   PumpMessages(400);
   EXPECT_EQ(1, CountOf(mLog, "begin 1"));
   EXPECT_EQ(1, CountOf(mLog, "end 1"));
@@ -164,10 +149,10 @@ TEST_F(WinInput, AMenuThatSwallowsTheReleaseStillEndsTheEdit) {
 TEST_F(WinInput, RealInputDragsAKnobInOneEdit) {
   MovePointerTo(mRig.OnScreen(50, 60));
   mLog.clear();
-  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  SendMouseInput(MOUSEEVENTF_LEFTDOWN);
   PumpMessages(30);
   for (int y = 55; y >= 40; y -= 5) MovePointerTo(mRig.OnScreen(50, y));
-  SendMouse(MOUSEEVENTF_LEFTUP);
+  SendMouseInput(MOUSEEVENTF_LEFTUP);
   PumpMessages(30);
   ASSERT_FALSE(mLog.empty());
   EXPECT_EQ("begin 0", mLog.front());
@@ -182,8 +167,8 @@ TEST_F(WinInput, RealInputDoubleClicksAndMiddleClicks) {
   MovePointerTo(mRig.OnScreen(120, 40));
   mLog.clear();
   for (int click = 0; click < 2; ++click) {
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    SendMouse(MOUSEEVENTF_LEFTUP);
+    SendMouseInput(MOUSEEVENTF_LEFTDOWN);
+    SendMouseInput(MOUSEEVENTF_LEFTUP);
   }
   PumpMessages(60);
   EXPECT_TRUE(Contains(mLog, "double-click 120 40 L"));
@@ -192,8 +177,8 @@ TEST_F(WinInput, RealInputDoubleClicksAndMiddleClicks) {
   ExpectBalanced(mLog);
 
   mLog.clear();
-  SendMouse(MOUSEEVENTF_MIDDLEDOWN);
-  SendMouse(MOUSEEVENTF_MIDDLEUP);
+  SendMouseInput(MOUSEEVENTF_MIDDLEDOWN);
+  SendMouseInput(MOUSEEVENTF_MIDDLEUP);
   PumpMessages(60);
   EXPECT_EQ((Log{"begin 1", "press 120 40 -", "release 120 40 -", "end 1"}), mLog);
   EXPECT_EQ(nullptr, GetCapture());

@@ -142,6 +142,10 @@ struct InputRig {
   HWND view = nullptr;
 };
 
+inline bool Contains(const Log& log, const std::string& entry) {
+  return std::find(log.begin(), log.end(), entry) != log.end();
+}
+
 inline LPARAM PointParam(int x, int y) {
   return static_cast<LPARAM>(static_cast<DWORD>(static_cast<WORD>(x)) |
                              (static_cast<DWORD>(static_cast<WORD>(y)) << 16));

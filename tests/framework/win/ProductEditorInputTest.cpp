@@ -21,13 +21,6 @@ constexpr Steinberg::Vst::ParamID kInputGainId = 0;
 constexpr int kKnobX = 39 + 31;
 constexpr int kKnobY = 125 + 31;
 
-void SendMouse(DWORD flags) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags;
-  SendInput(1, &input, sizeof input);
-}
-
 class ProductEditorInput : public ProductBundleTest {
  protected:
   void SetUp() override {
@@ -48,13 +41,11 @@ class ProductEditorInput : public ProductBundleTest {
   void PointAt(int x, int y) {
     POINT point{x, y};
     ClientToScreen(mEditorWindow, &point);
-    SetCursorPos(point.x, point.y);
-    SendMouse(MOUSEEVENTF_MOVE);
-    PumpMessages(30);
+    MovePointerTo(point);
   }
   void Click(DWORD down, DWORD up) {
-    SendMouse(down);
-    SendMouse(up);
+    SendMouseInput(down);
+    SendMouseInput(up);
     PumpMessages(60);
   }
   double InputGain() const { return mInstance->controller()->getParamNormalized(kInputGainId); }
@@ -97,10 +88,10 @@ class ProductEditorInput : public ProductBundleTest {
 TEST_F(ProductEditorInput, DraggingAKnobUpIsOneEditThatRaisesTheParameter) {
   const double before = InputGain();
   PointAt(kKnobX, kKnobY);
-  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  SendMouseInput(MOUSEEVENTF_LEFTDOWN);
   PumpMessages(30);
   for (int y = kKnobY - 4; y >= kKnobY - 40; y -= 4) PointAt(kKnobX, y);
-  SendMouse(MOUSEEVENTF_LEFTUP);
+  SendMouseInput(MOUSEEVENTF_LEFTUP);
   PumpMessages(60);
 
   const std::vector<EditRecord> records = mInstance->handler().records();

@@ -42,11 +42,11 @@ void IGraphicsWin::BeginTextEntry(IControl* control, const IText* text, const IR
   // Subclassed only after the focus is given: the field's first focus message is the EDIT's alone, and the
   // entry stays idle.
   mEntryWnd = field;
+  mEntryControl = control;
+  mEntryParam = param;
   mEntryState = kEntryIdle;
   mEntryOriginalProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&IGraphicsWin::EntryFieldProc)));
-  mEntryParam = param;
-  mEntryControl = control;
 }
 
 void IGraphicsWin::AbortTextEntry() {

@@ -219,6 +219,7 @@ TEST_F(WinTextEntry, ClosingTheEditorWithTheFieldOpenLeaksNothing) {
     ASSERT_NE(nullptr, mRig.view);
   }
   mRig.editor->CloseEditorView();
+  // Wine answers 0 for every process; there the font checks above are what holds.
   EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore);
 }
 

@@ -123,4 +123,15 @@ TEST_F(ProductEditorInput, ADoubleClickAndAMiddleClickLeaveNoEditOpen) {
   EXPECT_EQ(nullptr, GetCapture());
 }
 
+TEST_F(ProductEditorInput, AWheelNotchOverAKnobIsAnEditOfItsOwn) {
+  PointAt(kKnobX, kKnobY);
+  Click(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);  // the view takes the keyboard focus, and with it the wheel
+  mInstance->handler().clear();
+  const double before = InputGain();
+  SendMouseInput(MOUSEEVENTF_WHEEL, WHEEL_DELTA);
+  PumpMessages(60);
+  EXPECT_EQ(1, BalancedEdits());
+  EXPECT_GT(InputGain(), before);
+}
+
 }  // namespace

@@ -75,9 +75,12 @@ void IGraphics::ApplyTextEntryResult(IControl* control, IParam* param, const cha
   ApplyPendingValues();
   double value = 0.0;
   if (param->mKind == kParamBool || param->mKind == kParamEnum) {
+    // A value's own text names it; a typed number is the value itself, limited to the range below.
     int matched = 0;
-    param->LookUpValueText(text ? text : "", &matched);
-    value = matched;
+    if (param->LookUpValueText(text ? text : "", &matched))
+      value = matched;
+    else if (!ReadLeadingNumber(text, &value))
+      return;
   } else {
     if (!ReadLeadingNumber(text, &value)) return;
     if (param->mShowNegated) value = -value;

@@ -62,10 +62,12 @@ void* IGraphicsWin::OpenEditorView(void* parent) {
   }
   mViewWnd = created;
   for (auto& control : mControlList) control->NoteChange(false);
+  if (mToolTipsOn && !CreateToolTipWindow()) mToolTipsOn = false;
   return mViewWnd;
 }
 
 void IGraphicsWin::ForgetView() {
+  ForgetInputWindows();
   SetWindowLongPtrA(mViewWnd, GWLP_USERDATA, 0);
   mViewWnd = nullptr;
   --sOpenViewCount;
@@ -73,6 +75,8 @@ void IGraphicsWin::ForgetView() {
 
 void IGraphicsWin::CloseEditorView() {
   if (!mViewWnd) return;
+  CloseTextEntry();
+  CloseToolTipWindow();
   HWND view = mViewWnd;
   if (GetWindowThreadProcessId(view, nullptr) == GetCurrentThreadId()) {
     // WM_NCDESTROY forgets the view; the timer goes with the window.
@@ -100,11 +104,14 @@ LRESULT CALLBACK IGraphicsWin::ViewWindowProc(HWND window, UINT message, WPARAM 
     // A view cut loose by an editor destroyed on another thread: its own thread ends it here, where the class
     // can go too once the window is gone.
     auto* module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
+    HANDLE entryFont = RemovePropA(window, kOrphanEntryFontProperty);
     DestroyWindow(window);
+    if (entryFont) DeleteObject(entryFont);
     UnregisterWindowClassWhenUnused(module);
     return 0;
   }
   if (!self || self->mViewWnd != window) return DefWindowProcA(window, message, wParam, lParam);
+  if (self->EntryHasFocus() && message != WM_NCDESTROY) return self->WhileEntryFocused(window, message, wParam, lParam);
   switch (message) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
@@ -117,6 +124,25 @@ LRESULT CALLBACK IGraphicsWin::ViewWindowProc(HWND window, UINT message, WPARAM 
     case WM_TIMER:
       if (wParam == kRedrawTimerId) self->RedrawTick();
       return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+      return self->OnKeyMessage(window, message, wParam, lParam);
+    case WM_CTLCOLOREDIT:
+      return self->EntryColours(reinterpret_cast<HDC>(wParam));
+    case WM_CAPTURECHANGED:
+      return self->OnCaptureChanged(reinterpret_cast<HWND>(lParam));
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHOVER:
+    case WM_MOUSELEAVE:
+      return self->OnMouseMessage(message, wParam, lParam);
     case WM_NCDESTROY:
       // The host may destroy its window, and ours with it, without removing the view first.
       self->ForgetView();
@@ -139,11 +165,21 @@ LRESULT IGraphicsWin::Paint(HWND window) {
 }
 
 void IGraphicsWin::RedrawTick() {
+  if (RunEntryTick()) return;
   IRECT dirty;
   if (!CollectDirtyArea(&dirty)) return;
   const RECT area{dirty.mLeft, dirty.mTop, dirty.mRight, dirty.mBottom};
   InvalidateRect(mViewWnd, &area, FALSE);
+  if (!mEntryWnd) {
+    UpdateWindow(mViewWnd);
+    return;
+  }
+  // The open field draws itself: the editor is painted around it, and the next tick draws nothing.
+  const IRECT& edited = mEntryControl->mArea;
+  const RECT field{edited.mLeft, edited.mTop, edited.mRight, edited.mBottom};
+  ValidateRect(mViewWnd, &field);
   UpdateWindow(mViewWnd);
+  mEntryState = WinInputRules::kEntryJustPainted;
 }
 
 bool IGraphicsWin::PresentToScreen(const IRECT* area) {

@@ -3,14 +3,14 @@
 // on the raster kit's DIB-section surface. Everything runs on the thread that owns the view window (the host's
 // GUI thread), except the destructor, which may run elsewhere.
 //
-// Input, the text-entry field and tooltips, and menus, dialogs, folders and resizing come with the next
-// changes; until then those operations answer as a back end without them does (nothing shown, nothing
-// chosen, empty texts).
+// Menus, dialogs, folders and resizing come with the next changes; until then those operations answer as a
+// back end without them does (nothing shown, nothing chosen, empty texts).
 #pragma once
 
 #include <windows.h>
 
 #include "framework/graphics/IGraphics.h"
+#include "framework/win/WinInputRules.h"
 
 class IGraphicsWin : public IGraphics {
  public:
@@ -32,7 +32,8 @@ class IGraphicsWin : public IGraphics {
   void ConcealCursor() override;
   void RevealCursor() override;
 
-  void AbortTextEntry() override {}
+  // GUI thread: drops an open text-entry field at the next tick without applying it.
+  void AbortTextEntry() override;
   int ShowAlertBox(const char* text, const char* caption, int type) override;
   IPopupMenu* ShowPopupMenu(IPopupMenu* menu, const IRECT* area) override;
   void BeginTextEntry(IControl* control, const IText* text, const IRECT* area, const char* initialText,
@@ -74,4 +75,67 @@ class IGraphicsWin : public IGraphics {
   static int sOpenViewCount;
   static bool sClassRegistered;
   static double sCreateFrameRate;
+
+  // ---- Input, the text-entry field and tooltips (IGraphicsWinInput.cpp, IGraphicsWinTextEntry.cpp,
+  // IGraphicsWinToolTips.cpp). Everything here runs on the view window's thread.
+ public:
+  static constexpr int kEntryFieldId = 99;
+  // The field reads at most this many characters less one (the terminator).
+  static constexpr int kEntryTextRoom = 32;
+  // Tooltip texts are cut to this many characters less one.
+  static constexpr int kToolTipRoom = 80;
+
+  // The text of the view's tool in the tooltip window; null empties it, which hides the tip.
+  void SetToolTipText(const char* text);
+  // Shows the hint text of the control the pointer rests on.
+  void ShowHoverToolTip();
+  HWND EntryWindow() const { return mEntryWnd; }
+  WinInputRules::EntryState EntryState() const { return mEntryState; }
+  HWND ToolTipWindow() const { return mTipWnd; }
+
+ private:
+  LRESULT OnMouseMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Someone else took the mouse (a menu's modal loop, a dialog, the system): the press never sees its release,
+  // so its gesture ends here.
+  LRESULT OnCaptureChanged(HWND newOwner);
+  void HoverAt(POINT at, const IPointerState& state);
+  // Sends a key the editor did not take to the host's top-level window, once: a host that sends it back does
+  // not start a loop.
+  static void ForwardKeyToHost(HWND view, UINT message, WPARAM wParam, LPARAM lParam);
+
+  bool EntryHasFocus() const { return mEntryWnd && mEntryState == WinInputRules::kEntryFocused; }
+  LRESULT WhileEntryFocused(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void NoteEntryEvent(WinInputRules::EntryEvent event);
+  // True when the redraw tick belonged to the open field (apply, close or a skipped frame).
+  bool RunEntryTick();
+  void ApplyEntryText();
+  // Restores the field's own procedure, destroys it and then its font; every way out of an entry ends here.
+  void CloseTextEntry();
+  // The field is gone already (with its parent): release what it held.
+  void ForgetTextEntry();
+  LRESULT EntryColours(HDC dc);
+  static LRESULT CALLBACK EntryFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
+
+  bool CreateToolTipWindow();
+  void CloseToolTipWindow();
+  void HideToolTip();
+  // The owned windows go with a view that was destroyed under them.
+  void ForgetInputWindows();
+
+  HWND mEntryWnd = nullptr;
+  HWND mTipWnd = nullptr;
+  IControl* mEntryControl = nullptr;
+  IParam* mEntryParam = nullptr;
+  WNDPROC mEntryOriginalProc = nullptr;
+  // An EDIT does not own the font WM_SETFONT gives it: the field's font is deleted after the field.
+  HFONT mEntryFont = nullptr;
+  WinInputRules::EntryState mEntryState = WinInputRules::kEntryIdle;
+  bool mTipShown = false;
+  int mTipControl = -1;
+  // Set while the view lets go of the mouse itself, so that its own release is not taken for a lost capture.
+  bool mReleasingCapture = false;
+  static bool sForwardingKey;
+  // On a view closed from another thread: the open field's font, deleted when the view's thread ends the view.
+  static constexpr const char* kOrphanEntryFontProperty = "VbOrphanEntryFont";
 };

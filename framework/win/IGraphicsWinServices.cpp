@@ -41,8 +41,6 @@ int IGraphicsWin::ShowAlertBox(const char* text, const char* caption, int type) 
 
 IPopupMenu* IGraphicsWin::ShowPopupMenu(IPopupMenu*, const IRECT*) { return nullptr; }
 
-void IGraphicsWin::BeginTextEntry(IControl*, const IText*, const IRECT*, const char*, IParam*) {}
-
 void IGraphicsWin::GetProgramPath(std::string* path) { ModuleFolderOf(nullptr, path); }
 
 void IGraphicsWin::GetModuleFolder(std::string* path) { ModuleFolderOf(mModule, path); }

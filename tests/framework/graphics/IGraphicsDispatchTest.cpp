@@ -324,26 +324,36 @@ TEST_F(Dispatch, RememberedParameterIsTakenOnce) {
 }
 
 TEST_F(Dispatch, TypedValuesMustBeFiniteNumbers) {
+  // The enumeration's plain values 0..2 normalize to halves; its texts match exactly, and a number typed for it
+  // is its value, limited to the range.
   const struct {
+    int param;
     const char* text;
     Log expected;
   } cases[] = {
-      {"25", {"begin 0", "perform 0 0.25", "end 0"}},
-      {"  +75.5 dB", {"begin 0", "perform 0 0.755", "end 0"}},
-      {"letters", {"begin 0", "perform 0 0", "end 0"}},
-      {"1e2", {"begin 0", "perform 0 1", "end 0"}},
-      {"nan", {}},
-      {"-NaN", {}},
-      {"inf", {}},
-      {"-Infinity", {}},
-      {"1e999", {}},
-      {"-1e400", {}},
+      {0, "25", {"begin 0", "perform 0 0.25", "end 0"}},
+      {0, "  +75.5 dB", {"begin 0", "perform 0 0.755", "end 0"}},
+      {0, "letters", {"begin 0", "perform 0 0", "end 0"}},
+      {0, "1e2", {"begin 0", "perform 0 1", "end 0"}},
+      {0, "nan", {}},
+      {0, "-NaN", {}},
+      {0, "inf", {}},
+      {0, "-Infinity", {}},
+      {0, "1e999", {}},
+      {0, "-1e400", {}},
+      {kEnum, "High", {"begin 3", "perform 3 1", "end 3"}},
+      {kEnum, "high", {"begin 3", "perform 3 0", "end 3"}},
+      {kEnum, "2", {"begin 3", "perform 3 1", "end 3"}},
+      {kEnum, "0", {"begin 3", "perform 3 0", "end 3"}},
+      {kEnum, "7", {"begin 3", "perform 3 1", "end 3"}},
+      {kEnum, "-4", {"begin 3", "perform 3 0", "end 3"}},
+      {kEnum, "nan", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    mEditor->PushParamValueToControls(0, 0.5, true);
+    mEditor->PushParamValueToControls(c.param, 0.5, true);
     mLog.clear();
-    mEditor->ApplyTextEntryResult(mKnob, mPlug.GetParam(0), c.text);
+    mEditor->ApplyTextEntryResult(c.param == kEnum ? mChoice : mKnob, mPlug.GetParam(c.param), c.text);
     EXPECT_EQ(mLog, c.expected);
   }
   EXPECT_DOUBLE_EQ(mKnob->mNormValue, 0.5);

@@ -43,3 +43,17 @@ void PumpMessages(int milliseconds, const std::function<void()>& beforeEachRound
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
   }
 }
+
+void SendMouseInput(DWORD flags, DWORD data) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  input.mi.mouseData = data;
+  SendInput(1, &input, sizeof input);
+}
+
+void MovePointerTo(POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  SendMouseInput(MOUSEEVENTF_MOVE);
+  PumpMessages(30);
+}

@@ -23,3 +23,9 @@ class FakeHostWindow {
 
 // Dispatches this thread's messages for the given time; beforeEachRound runs before each round of them.
 void PumpMessages(int milliseconds, const std::function<void()>& beforeEachRound = nullptr);
+
+// Real mouse input: one SendInput event (MOUSEEVENTF_ flags, with the wheel's or X button's data).
+void SendMouseInput(DWORD flags, DWORD data = 0);
+// Moves the pointer to a screen point as the user does, so that the window under it sees the move, and lets
+// the move arrive.
+void MovePointerTo(POINT screen);

@@ -1,0 +1,137 @@
+// The product's editor under real input (Wine with an Xvfb display): the VST 3 module loaded by our host's
+// library, its view attached to a host window, and the pointer driven with SetCursorPos and SendInput. What the
+// host must see is what its component handler recorded: each gesture as one begin, its performs, one end.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/vst3/IPlugView.h"
+#include "tests/framework/win/FakeHostWindow.h"
+#include "tests/plugin/ProductBundle.h"
+
+namespace {
+
+using vst3host::EditRecord;
+
+constexpr Steinberg::Vst::ParamID kInputGainId = 0;
+// The middle of the input gain knob (drawn at 39, 125, 63 pixels square).
+constexpr int kKnobX = 39 + 31;
+constexpr int kKnobY = 125 + 31;
+
+class ProductEditorInput : public ProductBundleTest {
+ protected:
+  void SetUp() override {
+    mInstance = Instance(44100, 512);
+    ASSERT_TRUE(mInstance);
+    mView = Steinberg::IPtr<Steinberg::IPlugView>::adopt(mInstance->controller()->createView("editor"));
+    ASSERT_TRUE(mView);
+    ASSERT_EQ(Steinberg::kResultOk, mView->attached(mHost.Handle(), Steinberg::kPlatformTypeHWND));
+    mEditorWindow = FindWindowExA(mHost.Handle(), nullptr, "IPlugWndClass", nullptr);
+    ASSERT_NE(nullptr, mEditorWindow);
+    PumpMessages(150);
+    mInstance->handler().clear();
+  }
+  void TearDown() override {
+    if (mView) mView->removed();
+  }
+
+  void PointAt(int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(mEditorWindow, &point);
+    MovePointerTo(point);
+  }
+  void Click(DWORD down, DWORD up) {
+    SendMouseInput(down);
+    SendMouseInput(up);
+    PumpMessages(60);
+  }
+  double InputGain() const { return mInstance->controller()->getParamNormalized(kInputGainId); }
+
+  // Each begin is closed by an end of the same parameter before anything else begins, and the performs between
+  // them belong to it. Answers the number of edits.
+  int BalancedEdits() const {
+    int edits = 0;
+    bool open = false;
+    Steinberg::Vst::ParamID id = 0;
+    for (const EditRecord& record : mInstance->handler().records()) {
+      switch (record.kind) {
+        case EditRecord::Kind::kBegin:
+          EXPECT_FALSE(open);
+          open = true;
+          id = record.id;
+          break;
+        case EditRecord::Kind::kPerform:
+          EXPECT_TRUE(open && record.id == id);
+          break;
+        case EditRecord::Kind::kEnd:
+          EXPECT_TRUE(open && record.id == id);
+          open = false;
+          ++edits;
+          break;
+        default:
+          break;
+      }
+    }
+    EXPECT_FALSE(open);
+    return edits;
+  }
+
+  FakeHostWindow mHost;
+  std::unique_ptr<vst3host::PluginInstance> mInstance;
+  Steinberg::IPtr<Steinberg::IPlugView> mView;
+  HWND mEditorWindow = nullptr;
+};
+
+TEST_F(ProductEditorInput, DraggingAKnobUpIsOneEditThatRaisesTheParameter) {
+  const double before = InputGain();
+  PointAt(kKnobX, kKnobY);
+  SendMouseInput(MOUSEEVENTF_LEFTDOWN);
+  PumpMessages(30);
+  for (int y = kKnobY - 4; y >= kKnobY - 40; y -= 4) PointAt(kKnobX, y);
+  SendMouseInput(MOUSEEVENTF_LEFTUP);
+  PumpMessages(60);
+
+  const std::vector<EditRecord> records = mInstance->handler().records();
+  ASSERT_GE(records.size(), 3u);
+  EXPECT_EQ(EditRecord::Kind::kBegin, records.front().kind);
+  EXPECT_EQ(kInputGainId, records.front().id);
+  EXPECT_EQ(EditRecord::Kind::kEnd, records.back().kind);
+  double last = before;
+  int performs = 0;
+  for (const EditRecord& record : records) {
+    if (record.kind != EditRecord::Kind::kPerform) continue;
+    EXPECT_GT(record.value, last);
+    last = record.value;
+    ++performs;
+  }
+  EXPECT_GE(performs, 5);
+  EXPECT_EQ(1, BalancedEdits());
+  EXPECT_DOUBLE_EQ(last, InputGain());
+  EXPECT_EQ(nullptr, GetCapture());
+}
+
+TEST_F(ProductEditorInput, ADoubleClickAndAMiddleClickLeaveNoEditOpen) {
+  PointAt(kKnobX, kKnobY);
+  Click(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+  Click(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+  Click(MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP);
+  // Press and release twice (the second press is the double-click's) and the middle button's press and release.
+  EXPECT_EQ(3, BalancedEdits());
+  EXPECT_EQ(nullptr, GetCapture());
+}
+
+TEST_F(ProductEditorInput, AWheelNotchOverAKnobIsAnEditOfItsOwn) {
+  PointAt(kKnobX, kKnobY);
+  Click(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);  // the view takes the keyboard focus, and with it the wheel
+  mInstance->handler().clear();
+  const double before = InputGain();
+  SendMouseInput(MOUSEEVENTF_WHEEL, WHEEL_DELTA);
+  PumpMessages(60);
+  EXPECT_EQ(1, BalancedEdits());
+  EXPECT_GT(InputGain(), before);
+}
+
+}  // namespace

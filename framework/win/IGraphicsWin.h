@@ -3,14 +3,18 @@
 // on the raster kit's DIB-section surface. Everything runs on the thread that owns the view window (the host's
 // GUI thread), except the destructor, which may run elsewhere.
 //
-// Menus, dialogs, folders and resizing come with the next changes; until then those operations answer as a
-// back end without them does (nothing shown, nothing chosen, empty texts).
+// Input, the text-entry field and tooltips, and the menus, dialogs, folders and resizing live in files of their
+// own; each block of members below names them.
 #pragma once
 
 #include <windows.h>
 
+#include <memory>
+#include <string>
+
 #include "framework/graphics/IGraphics.h"
 #include "framework/win/WinInputRules.h"
+#include "framework/win/WinUrlOpener.h"
 
 class IGraphicsWin : public IGraphics {
  public:
@@ -138,4 +142,26 @@ class IGraphicsWin : public IGraphics {
   static bool sForwardingKey;
   // On a view closed from another thread: the open field's font, deleted when the view's thread ends the view.
   static constexpr const char* kOrphanEntryFontProperty = "VbOrphanEntryFont";
+  // ---- Menus, dialogs, the host's windows and resizing (IGraphicsWinMenus.cpp, IGraphicsWinDialogs.cpp,
+  // IGraphicsWinServices.cpp). GUI thread.
+ public:
+  // Grows the view window by the change in size; outside VST 3 the two enclosing host windows grow too.
+  void ChangeEditorSize(int width, int height) override;
+  // The host's top-level window, the owner of the alert box; null when none is known.
+  HWND HostMainWindow();
+  // A child window that is not an MDI child: one the editor may be nested in.
+  static bool IsEmbeddedChildWindow(HWND window);
+  // The system side of LaunchURL; null puts the system's own back. Not owned.
+  void SetUrlOpener(WinUrlOpener* opener) { mUrlOpener = opener ? opener : WinUrlOpener::SystemOpener(); }
+
+ private:
+  static BOOL CALLBACK FindHostWindowCallback(HWND window, LPARAM editor);
+
+  // The colour dialog's 16 custom colours, kept between dialogs; made on first use.
+  std::unique_ptr<COLORREF[]> mCustomColours;
+  DWORD mProcessId = 0;
+  HWND mHostMainWnd = nullptr;
+  // Found through the parent chain once; lets the window be found again by class among this process's.
+  std::string mHostMainClass;
+  WinUrlOpener* mUrlOpener = WinUrlOpener::SystemOpener();
 };

@@ -1,10 +1,10 @@
-// Folders, image resources and the message box of the Windows editor; the other dialogs, menus and the
-// clipboard come with their own change and answer "nothing chosen" until then.
+// Folders, resizing and image resources of the Windows editor. GUI thread.
 #include <shlobj.h>
 
 #include <cctype>
 #include <cstring>
 
+#include "framework/IPlugBase.h"
 #include "framework/win/IGraphicsWin.h"
 #include "platform/raster/win/RasterPngResource.h"
 
@@ -23,6 +23,13 @@ void ModuleFolderOf(HMODULE module, std::string* path) {
   path->assign(name, static_cast<size_t>(lastSlash - name + 1));
 }
 
+void GrowWindow(HWND window, int dw, int dh) {
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + dw, outer.bottom - outer.top + dh,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 bool HasPngExtension(const char* fileName) {
   if (!fileName || !*fileName) return false;
   const char* dot = std::strrchr(fileName, '.');
@@ -34,12 +41,6 @@ bool HasPngExtension(const char* fileName) {
 }
 
 }  // namespace
-
-int IGraphicsWin::ShowAlertBox(const char* text, const char* caption, int type) {
-  return MessageBoxA(mViewWnd, text, caption, static_cast<UINT>(type));
-}
-
-IPopupMenu* IGraphicsWin::ShowPopupMenu(IPopupMenu*, const IRECT*) { return nullptr; }
 
 void IGraphicsWin::GetProgramPath(std::string* path) { ModuleFolderOf(nullptr, path); }
 
@@ -58,15 +59,28 @@ void IGraphicsWin::GetAppDataFolder(std::string* path, bool allUsers) {
 
 void IGraphicsWin::GetUserDataFolder(std::string* path) { GetAppDataFolder(path, false); }
 
-void IGraphicsWin::AskForFile(std::string* file, int, std::string*, const char*) { file->clear(); }
+bool IGraphicsWin::IsEmbeddedChildWindow(HWND window) {
+  return (GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD) &&
+         !(GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_MDICHILD);
+}
 
-bool IGraphicsWin::AskForColour(IColor*, const char*) { return false; }
-
-bool IGraphicsWin::LaunchURL(const char*, const char*, const char*, const char*) { return false; }
-
-bool IGraphicsWin::ReadClipboardText(std::string* text) {
-  text->clear();
-  return false;
+void IGraphicsWin::ChangeEditorSize(int width, int height) {
+  if (width == mEditorWidth && height == mEditorHeight) return;
+  const int dw = width - mEditorWidth;
+  const int dh = height - mEditorHeight;
+  IGraphics::ChangeEditorSize(width, height);
+  if (!HasOpenView()) return;
+  HWND parent = IsEmbeddedChildWindow(mViewWnd) ? GetParent(mViewWnd) : nullptr;
+  HWND grandparent = parent && IsEmbeddedChildWindow(parent) ? GetParent(parent) : nullptr;
+  GrowWindow(mViewWnd, dw, dh);
+  // A VST 3 host sizes its own windows when it hears of the new size; other hosts expect the plug-in to.
+  const int api = mOwnerPlug ? mOwnerPlug->ApiId() : kApiVST3;
+  if (api != kApiVST3 && api != kApiRTAS) {
+    for (HWND enclosing : {parent, grandparent})
+      if (enclosing) GrowWindow(enclosing, dw, dh);
+  }
+  const RECT whole{0, 0, mEditorWidth, mEditorHeight};
+  InvalidateRect(mViewWnd, &whole, FALSE);
 }
 
 RasterBitmap* IGraphicsWin::LoadPlatformBitmap(int resourceId, const char* fileName) {

@@ -73,7 +73,8 @@ void IGraphicsWin::ChangeEditorSize(int width, int height) {
   HWND parent = IsEmbeddedChildWindow(mViewWnd) ? GetParent(mViewWnd) : nullptr;
   HWND grandparent = parent && IsEmbeddedChildWindow(parent) ? GetParent(parent) : nullptr;
   GrowWindow(mViewWnd, dw, dh);
-  // A VST 3 host sizes its own windows when it hears of the new size; other hosts expect the plug-in to.
+  // A VST 3 host sizes its own windows when it hears of the new size; other hosts expect the plug-in to. An
+  // editor without a plug-in leaves them alone.
   const int api = mOwnerPlug ? mOwnerPlug->ApiId() : kApiVST3;
   if (api != kApiVST3 && api != kApiRTAS) {
     for (HWND enclosing : {parent, grandparent})

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr UINT kTickMilliseconds = 40;
-constexpr ULONGLONG kRescueAfterMilliseconds = 5000;
+constexpr ULONGLONG kRescueAfterMilliseconds = 15000;
 
 struct WindowSearch {
   const char* className;

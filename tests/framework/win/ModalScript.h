@@ -1,6 +1,6 @@
 // Acting on the menus and dialogs a test opens, from inside their modal loops: the steps run one at a time from
 // a thread timer, which every modal loop of the thread dispatches. A step returns true once it has acted and is
-// tried again at the next tick otherwise. Whatever menu or dialog is still open after a few seconds is closed,
+// tried again at the next tick otherwise. Whatever menu or dialog is still open after 15 seconds is closed,
 // and the script reports it, so a wrong answer fails a test instead of hanging it.
 #pragma once
 

@@ -149,7 +149,11 @@ class MenuEditor : public IGraphicsWin {
 class WinMenuShown : public ::testing::Test {
  protected:
   WinMenuShown() { mPlug.BindGraphics(&mEditor); }
-  void SetUp() override { ASSERT_NE(nullptr, mEditor.OpenEditorView(mHost.Handle())); }
+  void SetUp() override {
+    // The pointer away from where menus open: an entry under it would take the selection from the keys.
+    SetCursorPos(1200, 1000);
+    ASSERT_NE(nullptr, mEditor.OpenEditorView(mHost.Handle()));
+  }
   IPopupMenu* Show(IPopupMenu* menu, std::vector<ModalScript::Step> steps) {
     ModalScript script(std::move(steps));
     const IRECT area(20, 30, 120, 45);

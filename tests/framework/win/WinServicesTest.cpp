@@ -188,6 +188,7 @@ TEST(WinEmbeddedChild, ChildrenCountButTopLevelAndMdiChildrenDoNot) {
   EXPECT_FALSE(IGraphicsWin::IsEmbeddedChildWindow(child));
 }
 
+// A name without a dot counts all but its first character as its extension.
 TEST(WinPlatformBitmap, OnlyPngNamesLoadAndShortOrBrokenResourcesAreMissing) {
   HeadlessPlug plug(0);
   ServicesEditor editor(&plug);
@@ -196,17 +197,12 @@ TEST(WinPlatformBitmap, OnlyPngNamesLoadAndShortOrBrokenResourcesAreMissing) {
     const char* name;
     bool loads;
   };
-  const Case cases[] = {{kRedImageResource, "images/red.png", true},
-                        {kRedImageResource, "RED.PNG", true},
-                        {kRedImageResource, "red.Png", true},
-                        {kRedImageResource, "red.jpg", false},
-                        {kRedImageResource, "red.png.bak", false},
-                        {kRedImageResource, "red.pngx", false},
-                        {kRedImageResource, "", false},
-                        {kRedImageResource, nullptr, false},
-                        {kFiveByteResource, "five.png", false},
-                        {kNotAnImageResource, "text.png", false},
-                        {999, "missing.png", false}};
+  const Case cases[] = {{kRedImageResource, "images/red.png", true}, {kRedImageResource, "RED.PNG", true},
+                        {kRedImageResource, "red.Png", true},        {kRedImageResource, "xpng", true},
+                        {kRedImageResource, "red.jpg", false},       {kRedImageResource, "red.png.bak", false},
+                        {kRedImageResource, "red.pngx", false},      {kRedImageResource, "", false},
+                        {kRedImageResource, nullptr, false},         {kFiveByteResource, "five.png", false},
+                        {kNotAnImageResource, "text.png", false},    {999, "missing.png", false}};
   for (const Case& c : cases) {
     std::unique_ptr<RasterBitmap> bitmap(editor.LoadPlatformBitmap(c.resource, c.name));
     EXPECT_EQ(c.loads, bitmap != nullptr) << c.resource << " " << (c.name ? c.name : "(null)");

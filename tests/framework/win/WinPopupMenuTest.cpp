@@ -198,7 +198,8 @@ TEST_F(WinMenuShown, AnEmptyMenuOrNoAreaShowsNothing) {
   EXPECT_EQ(nullptr, mEditor.ShowPopupMenu(nullptr, nullptr));
 }
 
-// The Track Type caption's way: a press on a caption of an enumeration opens the menu of its value texts.
+// The Track Type caption's way: a press on a caption of an enumeration opens the menu of its value texts, and
+// the host hears of the press as one edit whether or not a value is chosen.
 class WinCaptionMenu : public WinMenuShown {
  protected:
   void SetUp() override {
@@ -206,11 +207,10 @@ class WinCaptionMenu : public WinMenuShown {
     mEditor.AddControl(new ICaptionControl(&mPlug, IRECT(40, 20, 160, 36), 0, &style, false));
     WinMenuShown::SetUp();
   }
+  // A left press as the view window receives it; the menu's loop takes the mouse and swallows the release.
   void PressCaption(std::vector<ModalScript::Step> steps) {
     ModalScript script(std::move(steps));
-    IPointerState left;
-    left.mLeftButton = true;
-    mEditor.DispatchMouseDown(60, 28, &left);
+    SendMessageA(static_cast<HWND>(mEditor.NativeView()), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 28));
     EXPECT_TRUE(script.Finished());
     EXPECT_FALSE(script.Rescued());
   }
@@ -238,15 +238,18 @@ TEST_F(WinCaptionMenu, AChoiceSetsTheValue) {
   ASSERT_FALSE(mPlug.mInformed.empty());
   EXPECT_EQ(0, mPlug.mInformed.back().first);
   EXPECT_EQ(1.0, mPlug.mInformed.back().second);
-  EXPECT_EQ(mPlug.mBegun.size(), mPlug.mEnded.size());
+  EXPECT_EQ(std::vector<int>{0}, mPlug.mBegun);
+  EXPECT_EQ(std::vector<int>{0}, mPlug.mEnded);
 }
 
 TEST_F(WinCaptionMenu, ADismissalChangesNothing) {
   PressCaption({PressMenuKey(VK_ESCAPE)});
   EXPECT_EQ(1.0, mPlug.GetParam(0)->mPlainValue.load());
   EXPECT_TRUE(mPlug.mInformed.empty());
-  EXPECT_EQ(mPlug.mBegun.size(), mPlug.mEnded.size());
+  EXPECT_EQ(std::vector<int>{0}, mPlug.mBegun);
+  EXPECT_EQ(std::vector<int>{0}, mPlug.mEnded);
   EXPECT_EQ(-1, mEditor.CapturedControl());
+  EXPECT_NE(mEditor.NativeView(), GetCapture());
 }
 
 }  // namespace

@@ -9,22 +9,25 @@ tools/install-deps.sh
 jobs=$(nproc)
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
+# Each stage's heading says how long the run has taken so far, so a slow stage shows in CI's log.
+started=$SECONDS
+stage() { echo "=== $1 (at $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s)"; }
 
-echo "=== fuzz"
+stage fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs" --target fuzz_targets
 FUZZ_SECONDS=${FUZZ_SECONDS:-30} tools/run-fuzzers.sh build/fuzz
 
 # preset, then the target to build ("all" for everything)
-for stage in "default all" "asan all" "tsan tsan_suites"; do
-  read -r preset target <<<"$stage"
-  echo "=== $preset"
+for step in "default all" "asan all" "tsan tsan_suites"; do
+  read -r preset target <<<"$step"
+  stage "$preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs" --target "$target"
   ctest --preset "$preset" -j "$jobs" | tee -a "$summary"
 done
 
-echo "=== windows"
+stage windows
 cmake --preset win64 -DVB_EDITOR_IMAGES_DIR="$PWD/build/default/resources/img" >/dev/null
 cmake --build --preset win64 -j "$jobs"
 tools/run-windows-tests.sh -j "$jobs" | tee -a "$summary"
@@ -35,9 +38,10 @@ tools/check-windows-module.sh build/win32/VorlixBrindlemoss.vst3/Contents/x86-wi
 tools/check-windows-module.sh build/win32/plugin/VorlixBrindlemoss.aaxplugin GetEffectDescriptions
 
 # The macOS back end on GNUstep, under an X server of its own.
-echo "=== gnustep"
+stage gnustep
 tools/run-gnustep-tests.sh "$jobs" | tee -a "$summary"
 
+stage end
 # One closing line over the runs.
 awk '/tests passed, [0-9]+ tests failed out of/ { failed += $4; total += $NF }
      END { printf "total: %d passed, %d failed\n", total - failed, failed }' "$summary"

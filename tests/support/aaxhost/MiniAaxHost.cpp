@@ -29,6 +29,13 @@ void MiniAaxHost::Render(const std::vector<AaxHostInstance*>& instances, int fra
   instances.front()->Process()(blocks.data(), blocks.data() + blocks.size());
 }
 
+std::unique_ptr<AAX_IEffectGUI> MiniAaxHost::NewEditor(const AaxHostInstance& instance) const {
+  if (!Registered() || !Effect().mCreateGui) return nullptr;
+  std::unique_ptr<AAX_IEffectGUI> editor(Effect().mCreateGui());
+  if (editor) editor->Initialize(instance.Parameters());
+  return editor;
+}
+
 AaxHostInstance::AaxHostInstance(AAX_IEffectParameters* parameters, const RecordingComponent* component, int channels)
     : mInputs(static_cast<std::size_t>(channels)),
       mOutputs(static_cast<std::size_t>(channels)),

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/aax/AAX_CEffectGUI.h"
 #include "tests/support/aaxhost/HostObjects.h"
 #include "tests/support/aaxhost/RecordingCollection.h"
 
@@ -32,6 +33,11 @@ class MiniAaxHost {
 
   // One block of frames over the instances, in order, through the component's process callback.
   static void Render(const std::vector<AaxHostInstance*>& instances, int frames);
+
+  // An editor object for the instance, made through the module's procedure and initialised with the instance, as
+  // a host makes one before it hands it a view container; null when the module registered none. The host's GUI
+  // thread; the instance must outlive it.
+  std::unique_ptr<AAX_IEffectGUI> NewEditor(const AaxHostInstance& instance) const;
 
  private:
   RecordingCollection mCollection;

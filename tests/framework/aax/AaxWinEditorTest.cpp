@@ -1,0 +1,268 @@
+// The AAX editor object under Wine with the real Windows back end, driven by our mini AAX host as a host drives
+// it: the effect registered, an instance created and initialised, the editor object made through the module's
+// procedure and handed a view container whose native view is the host's window. Input arrives as window
+// messages; waits run the message loop for a while and accept a range of timings.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/aax/AAXEffectDescription.h"
+#include "framework/aax/IPlugAAX.h"
+#include "framework/win/IGraphicsWin.h"
+#include "platform/raster/RasterSysBitmap.h"
+#include "tests/framework/win/FakeHostWindow.h"
+#include "tests/support/aaxhost/MiniAaxHost.h"
+
+namespace {
+
+constexpr int kEditorWidth = 400;
+constexpr int kEditorHeight = 280;
+// The Effect Amount knob (host parameter "3"): 128-pixel frames placed at (136, 61).
+constexpr int kKnobX = 200;
+constexpr int kKnobY = 125;
+constexpr RECT kKnobArea{136, 61, 264, 189};
+constexpr int kEffectAmount = 2;
+
+// Runs the message loop until the condition holds or the time is up; the milliseconds it took, or -1.
+int PumpUntil(const std::function<bool()>& condition, int milliseconds) {
+  const ULONGLONG start = GetTickCount64();
+  bool met = condition();
+  while (!met && GetTickCount64() - start < static_cast<ULONGLONG>(milliseconds)) {
+    PumpMessages(5);
+    met = condition();
+  }
+  return met ? static_cast<int>(GetTickCount64() - start) : -1;
+}
+
+bool ClassRegisteredFor(HINSTANCE module) {
+  WNDCLASSA info{};
+  return GetClassInfoA(module, IGraphicsWin::kWindowClassName, &info) != 0;
+}
+
+int ViewWindowsIn(HWND parent) {
+  int count = 0;
+  for (HWND child = FindWindowExA(parent, nullptr, IGraphicsWin::kWindowClassName, nullptr); child;
+       child = FindWindowExA(parent, child, IGraphicsWin::kWindowClassName, nullptr))
+    ++count;
+  return count;
+}
+
+// What the screen shows of a window's client area, RGB only, top row first.
+std::vector<std::uint32_t> ScreenPixels(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  RasterSysBitmap screen(client.right, client.bottom);
+  HDC windowDC = GetDC(window);
+  BitBlt(static_cast<HDC>(screen.DeviceContext()), 0, 0, client.right, client.bottom, windowDC, 0, 0, SRCCOPY);
+  ReleaseDC(window, windowDC);
+  GdiFlush();
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < client.bottom; ++y)
+    for (int x = 0; x < client.right; ++x) pixels.push_back(screen.Row(y)[x] & 0xFFFFFF);
+  return pixels;
+}
+
+std::vector<std::uint32_t> SurfacePixels(const RasterSysBitmap& surface) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < surface.Height(); ++y)
+    for (int x = 0; x < surface.Width(); ++x) pixels.push_back(surface.Row(y)[x] & 0xFFFFFF);
+  return pixels;
+}
+
+// The smallest rectangle around the pixels that differ; empty when none does.
+RECT ChangedArea(const std::vector<std::uint32_t>& before, const std::vector<std::uint32_t>& after, int width) {
+  RECT area{width, static_cast<LONG>(before.size()), 0, 0};
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+    if (before[i] == after[i]) continue;
+    const LONG x = static_cast<LONG>(i % static_cast<std::size_t>(width));
+    const LONG y = static_cast<LONG>(i / static_cast<std::size_t>(width));
+    area =
+        RECT{std::min(area.left, x), std::min(area.top, y), std::max(area.right, x + 1), std::max(area.bottom, y + 1)};
+  }
+  return area;
+}
+
+LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+
+class AaxWinEditor : public ::testing::Test {
+ protected:
+  static MiniAaxHost& Host() {
+    static MiniAaxHost host(GetEffectDescriptions);
+    return host;
+  }
+
+  AaxWinEditor() { mContainer.mNative = mHostWindow.Handle(); }
+
+  void TearDown() override {
+    mGui.reset();
+    mInstance.reset();
+    EXPECT_EQ(0, IGraphicsWin::OpenViewCount());
+    EXPECT_FALSE(ClassRegisteredFor(GetModuleHandleA(nullptr)));
+  }
+
+  // The editor the plug-in made on the platform's factory, seen from inside the test program.
+  IGraphicsWin* Editor() const {
+    auto* plug = dynamic_cast<IPlugAAX*>(mInstance->Parameters());
+    return plug ? dynamic_cast<IGraphicsWin*>(plug->GetEditor()) : nullptr;
+  }
+  HWND View() const { return FindWindowExA(mHostWindow.Handle(), nullptr, IGraphicsWin::kWindowClassName, nullptr); }
+  // The host's view of the parameter: its value in the state chunk.
+  double EffectAmount() const { return mInstance->SaveChunk().Doubles().at(kEffectAmount); }
+  bool ScreenShowsTheSurface() const { return ScreenPixels(View()) == SurfacePixels(*Editor()->Surface()); }
+
+  FakeHostWindow mHostWindow;
+  HostViewContainer mContainer;
+  std::unique_ptr<AaxHostInstance> mInstance = Host().NewInstance(2);
+  std::unique_ptr<AAX_IEffectGUI> mGui = Host().NewEditor(*mInstance);
+};
+
+TEST_F(AaxWinEditor, OpensAsAChildOfTheHostWindowAndTheTimerPaintsIt) {
+  ASSERT_NE(nullptr, mGui);
+  ASSERT_NE(nullptr, Editor());
+  AAX_Point size;
+  EXPECT_EQ(AAX_SUCCESS, mGui->GetViewSize(&size));
+  EXPECT_EQ(kEditorWidth, size.horz);
+  EXPECT_EQ(kEditorHeight, size.vert);
+  EXPECT_EQ(nullptr, View());
+  EXPECT_FALSE(ClassRegisteredFor(GetModuleHandleA(nullptr)));
+
+  mGui->SetViewContainer(&mContainer);
+  const HWND view = View();
+  ASSERT_NE(nullptr, view);
+  EXPECT_EQ(view, Editor()->NativeView());
+  EXPECT_EQ(mHostWindow.Handle(), GetParent(view));
+  EXPECT_TRUE(GetWindowLongPtrA(view, GWL_STYLE) & WS_CHILD);
+  EXPECT_TRUE(IsWindowVisible(view));
+  RECT client{};
+  GetClientRect(view, &client);
+  EXPECT_EQ(kEditorWidth, client.right);
+  EXPECT_EQ(kEditorHeight, client.bottom);
+  // The class belongs to the module that holds the editor.
+  EXPECT_TRUE(ClassRegisteredFor(GetModuleHandleA(nullptr)));
+  EXPECT_EQ(1, IGraphicsWin::OpenViewCount());
+
+  const int settled = PumpUntil([&] { return ScreenShowsTheSurface(); }, 2000);
+  EXPECT_GE(settled, 0) << "the screen never showed the editor";
+  const std::vector<std::uint32_t> before = ScreenPixels(view);
+
+  // A host value reaches the knob's frame through the redraw tick, not at once.
+  ASSERT_EQ(AAX_SUCCESS, mInstance->Parameters()->UpdateParameterNormalizedValue("3", 1.0, 0));
+  EXPECT_EQ(before, ScreenPixels(view));
+  const int repainted = PumpUntil([&] { return ScreenPixels(view) != before; }, 1000);
+  EXPECT_GE(repainted, 0) << "no tick repainted the knob";
+  PumpMessages(100);
+  const RECT changed = ChangedArea(before, ScreenPixels(view), kEditorWidth);
+  EXPECT_GE(changed.left, kKnobArea.left);
+  EXPECT_GE(changed.top, kKnobArea.top);
+  EXPECT_LE(changed.right, kKnobArea.right);
+  EXPECT_LE(changed.bottom, kKnobArea.bottom);
+  EXPECT_TRUE(ScreenShowsTheSurface());
+
+  mGui->SetViewContainer(nullptr);
+  EXPECT_FALSE(IsWindow(view));
+  EXPECT_EQ(nullptr, Editor()->NativeView());
+}
+
+TEST_F(AaxWinEditor, AfterTheHostDeletesTheViewNothingReachesItsContainer) {
+  mGui->SetViewContainer(&mContainer);
+  const HWND view = View();
+  ASSERT_NE(nullptr, view);
+  // A press still in the queue when the host deletes the view.
+  PostMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, At(kKnobX, kKnobY));
+  PostMessageA(view, WM_LBUTTONUP, 0, At(kKnobX, kKnobY));
+  mGui->SetViewContainer(nullptr);
+  EXPECT_FALSE(IsWindow(view));
+  EXPECT_FALSE(ClassRegisteredFor(GetModuleHandleA(nullptr)));
+  PumpMessages(100);
+
+  RECT hostBefore{};
+  GetWindowRect(mHostWindow.Handle(), &hostBefore);
+  Editor()->ChangeEditorSize(kEditorWidth + 20, kEditorHeight + 10);
+  PumpMessages(50);
+  RECT hostAfter{};
+  GetWindowRect(mHostWindow.Handle(), &hostAfter);
+  EXPECT_TRUE(mContainer.mLog.empty()) << mContainer.mLog.front();
+  EXPECT_TRUE(mInstance->mAutomation.mLog.empty());
+  EXPECT_TRUE(EqualRect(&hostBefore, &hostAfter));
+}
+
+TEST_F(AaxWinEditor, OpensAgainInTheSameHostWindowAfterItWasDeleted) {
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    mGui->SetViewContainer(&mContainer);
+    const HWND view = View();
+    ASSERT_NE(nullptr, view);
+    EXPECT_EQ(1, ViewWindowsIn(mHostWindow.Handle()));
+    EXPECT_TRUE(ClassRegisteredFor(GetModuleHandleA(nullptr)));
+    EXPECT_GE(PumpUntil([&] { return ScreenShowsTheSurface(); }, 2000), 0);
+    mGui->SetViewContainer(nullptr);
+    EXPECT_EQ(0, ViewWindowsIn(mHostWindow.Handle()));
+    EXPECT_FALSE(ClassRegisteredFor(GetModuleHandleA(nullptr)));
+  }
+}
+
+TEST_F(AaxWinEditor, TheClassIsUnregisteredWhenTheLastInstanceClosesItsEditor) {
+  FakeHostWindow otherWindow;
+  HostViewContainer otherContainer;
+  otherContainer.mNative = otherWindow.Handle();
+  auto other = Host().NewInstance(1);
+  auto otherGui = Host().NewEditor(*other);
+  ASSERT_NE(nullptr, otherGui);
+
+  mGui->SetViewContainer(&mContainer);
+  otherGui->SetViewContainer(&otherContainer);
+  EXPECT_EQ(1, ViewWindowsIn(otherWindow.Handle()));
+  EXPECT_EQ(2, IGraphicsWin::OpenViewCount());
+  mGui->SetViewContainer(nullptr);
+  EXPECT_TRUE(ClassRegisteredFor(GetModuleHandleA(nullptr)));
+  PumpMessages(100);
+  EXPECT_EQ(1, ViewWindowsIn(otherWindow.Handle()));
+  // The host may destroy the editor object without clearing the container first.
+  otherGui.reset();
+  EXPECT_EQ(0, ViewWindowsIn(otherWindow.Handle()));
+  EXPECT_FALSE(ClassRegisteredFor(GetModuleHandleA(nullptr)));
+}
+
+// The module as the deliverable builds it, loaded from its file: its entry records its own handle, so the window
+// class and the editor's images are its own. It shows what the editor built into this program shows.
+TEST_F(AaxWinEditor, TheModuleFromItsFileOpensItsEditorWithItsOwnClassAndImages) {
+  mGui->SetViewContainer(&mContainer);
+  ASSERT_GE(PumpUntil([&] { return ScreenShowsTheSurface(); }, 2000), 0);
+  const std::vector<std::uint32_t> expected = ScreenPixels(View());
+
+  HMODULE module = LoadLibraryA(VB_AAX_MODULE);
+  ASSERT_NE(nullptr, module) << "cannot load " << VB_AAX_MODULE;
+  // Through void*, as a loader does: FARPROC names no signature.
+  auto entry = reinterpret_cast<MiniAaxHost::DescribeEntry>(
+      reinterpret_cast<void*>(GetProcAddress(module, "GetEffectDescriptions")));
+  ASSERT_NE(nullptr, entry);
+  {
+    MiniAaxHost host(entry);
+    ASSERT_TRUE(host.Registered());
+    auto instance = host.NewInstance(2);
+    auto gui = host.NewEditor(*instance);
+    ASSERT_NE(nullptr, gui);
+    FakeHostWindow window;
+    HostViewContainer container;
+    container.mNative = window.Handle();
+    gui->SetViewContainer(&container);
+    const HWND view = FindWindowExA(window.Handle(), nullptr, IGraphicsWin::kWindowClassName, nullptr);
+    ASSERT_NE(nullptr, view);
+    EXPECT_EQ(module, reinterpret_cast<HMODULE>(GetWindowLongPtrA(view, GWLP_HINSTANCE)));
+    EXPECT_TRUE(ClassRegisteredFor(module));
+    EXPECT_GE(PumpUntil([&] { return ScreenPixels(view) == expected; }, 2000), 0);
+    gui->SetViewContainer(nullptr);
+    EXPECT_FALSE(ClassRegisteredFor(module));
+    EXPECT_TRUE(ClassRegisteredFor(GetModuleHandleA(nullptr)));
+  }
+  FreeLibrary(module);
+  mGui->SetViewContainer(nullptr);
+}
+
+}  // namespace

@@ -229,6 +229,117 @@ TEST_F(AaxWinEditor, TheClassIsUnregisteredWhenTheLastInstanceClosesItsEditor) {
   EXPECT_FALSE(ClassRegisteredFor(GetModuleHandleA(nullptr)));
 }
 
+// A press on a parameter's control, as button messages on the view, goes to the host first. What the host takes
+// starts no edit and leaves the value; the modifiers it hears are the press's and the container's own.
+// Disabled until the Windows back end turns button messages into the editor's dispatch; enable with it.
+TEST_F(AaxWinEditor, DISABLED_APressTheHostTakesStartsNoEdit) {
+  mContainer.mModifiers = 0x40;
+  mContainer.mMouseDownAnswer = AAX_SUCCESS;
+  mGui->SetViewContainer(&mContainer);
+  const HWND view = View();
+  ASSERT_NE(nullptr, view);
+  const double before = EffectAmount();
+  const struct {
+    UINT mDown;
+    UINT mUp;
+    WPARAM mKeys;
+    const char* mHeard;
+  } presses[] = {{WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, "press 3 0x40"},
+                 {WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON | MK_SHIFT, "press 3 0x41"},
+                 {WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON | MK_CONTROL, "press 3 0x58"}};
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.mHeard);
+    mContainer.mLog.clear();
+    SendMessageA(view, press.mDown, press.mKeys, At(kKnobX, kKnobY));
+    SendMessageA(view, press.mUp, press.mKeys & ~static_cast<WPARAM>(MK_LBUTTON | MK_RBUTTON), At(kKnobX, kKnobY));
+    EXPECT_EQ(std::vector<std::string>{press.mHeard}, mContainer.mLog);
+  }
+  EXPECT_TRUE(mInstance->mAutomation.mLog.empty());
+  EXPECT_EQ(before, EffectAmount());
+}
+
+// A press the host declines is the editor's: the drag is one edit that the host hears under the parameter's
+// identifier, touch to release, and the knob shows the value the host echoed at the next ticks.
+// Disabled until the Windows back end turns button messages into the editor's dispatch; enable with it.
+TEST_F(AaxWinEditor, DISABLED_APressTheHostDeclinesIsAnEditTheHostHears) {
+  mContainer.mMouseDownAnswer = 1;
+  mGui->SetViewContainer(&mContainer);
+  const HWND view = View();
+  ASSERT_NE(nullptr, view);
+  ASSERT_GE(PumpUntil([&] { return ScreenShowsTheSurface(); }, 2000), 0);
+  const std::vector<std::uint32_t> screenBefore = ScreenPixels(view);
+  const double before = EffectAmount();
+
+  SendMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, At(kKnobX, kKnobY));
+  for (int step = 1; step <= 4; ++step) SendMessageA(view, WM_MOUSEMOVE, MK_LBUTTON, At(kKnobX, kKnobY - 10 * step));
+  SendMessageA(view, WM_LBUTTONUP, 0, At(kKnobX, kKnobY - 40));
+
+  EXPECT_EQ(std::vector<std::string>{"press 3 0x0"}, mContainer.mLog);
+  const std::vector<std::string>& calls = mInstance->mAutomation.mLog;
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ("touch 3", calls.front());
+  EXPECT_EQ("release 3", calls.back());
+  for (std::size_t i = 1; i + 1 < calls.size(); ++i) EXPECT_EQ(0u, calls[i].find("set 3 ")) << calls[i];
+  EXPECT_GT(EffectAmount(), before);
+
+  EXPECT_GE(PumpUntil([&] { return ScreenPixels(view) != screenBefore && ScreenShowsTheSurface(); }, 1000), 0);
+  const RECT changed = ChangedArea(screenBefore, ScreenPixels(view), kEditorWidth);
+  EXPECT_GE(changed.left, kKnobArea.left);
+  EXPECT_LE(changed.bottom, kKnobArea.bottom);
+}
+
+// In AAX the editor grows the windows it sits in by its own change in size, up to two levels: the host's window,
+// or the host's panel and the window around it. The host hears the new size through the container.
+// Disabled until the Windows back end resizes its windows on ChangeEditorSize; enable with it.
+TEST_F(AaxWinEditor, DISABLED_ResizingGrowsTheHostWindowsAroundTheView) {
+  HWND panel = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 10, kEditorWidth, kEditorHeight,
+                               mHostWindow.Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(nullptr, panel);
+  const struct {
+    const char* mName;
+    HWND mNative;
+    std::vector<HWND> mGrowing;
+  } hosts[] = {{"the host's window", mHostWindow.Handle(), {mHostWindow.Handle()}},
+               {"a panel in the host's window", panel, {panel, mHostWindow.Handle()}}};
+  int width = kEditorWidth;
+  for (const auto& host : hosts) {
+    SCOPED_TRACE(host.mName);
+    mContainer.mNative = host.mNative;
+    mContainer.mLog.clear();
+    mGui->SetViewContainer(&mContainer);
+    const HWND view = FindWindowExA(host.mNative, nullptr, IGraphicsWin::kWindowClassName, nullptr);
+    ASSERT_NE(nullptr, view);
+    std::vector<RECT> before;
+    for (HWND window : host.mGrowing) {
+      before.emplace_back();
+      GetWindowRect(window, &before.back());
+    }
+    width += 20;
+    const int height = kEditorHeight + 10 * (width - kEditorWidth) / 20;
+    Editor()->ChangeEditorSize(width, height);
+
+    EXPECT_EQ(std::vector<std::string>{"size " + std::to_string(width) + "x" + std::to_string(height)},
+              mContainer.mLog);
+    RECT client{};
+    GetClientRect(view, &client);
+    EXPECT_EQ(width, client.right);
+    EXPECT_EQ(height, client.bottom);
+    for (std::size_t i = 0; i < host.mGrowing.size(); ++i) {
+      RECT after{};
+      GetWindowRect(host.mGrowing[i], &after);
+      EXPECT_EQ(before[i].left, after.left);
+      EXPECT_EQ(before[i].top, after.top);
+      EXPECT_EQ(before[i].right + 20, after.right);
+      EXPECT_EQ(before[i].bottom + 10, after.bottom);
+    }
+    AAX_Point size;
+    mGui->GetViewSize(&size);
+    EXPECT_EQ(width, size.horz);
+    PumpMessages(100);
+    mGui->SetViewContainer(nullptr);
+  }
+}
+
 // The module as the deliverable builds it, loaded from its file: its entry records its own handle, so the window
 // class and the editor's images are its own. It shows what the editor built into this program shows.
 TEST_F(AaxWinEditor, TheModuleFromItsFileOpensItsEditorWithItsOwnClassAndImages) {

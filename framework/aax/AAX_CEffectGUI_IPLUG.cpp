@@ -18,9 +18,18 @@ void AAX_CEffectGUI_IPLUG::CreateViewContents() {
 void AAX_CEffectGUI_IPLUG::CreateViewContainer() {
   AAX_IViewContainer* container = GetViewContainer();
   void* native = container ? container->GetPtr() : nullptr;
-  if (!native || !mPlugGraphics || mHostViewContainer) return;
-  mHostViewContainer = std::make_unique<AAXHostViewContainer>(mPlug, container);
-  mPlugGraphics->SetHostViewContainer(mHostViewContainer.get());
+  if (!mPlugGraphics) return;
+  // A host may hand over another container without clearing the first, which it may then destroy: nothing of
+  // the first stays in use. Without a window the editor closes; with one it moves there (the back end reopens
+  // an open view at its place in the new window).
+  if (!native) {
+    DeleteViewContainer();
+    return;
+  }
+  if (mHostViewContainer) mPlugGraphics->DropMouseCapture();
+  auto next = std::make_unique<AAXHostViewContainer>(mPlug, container);
+  mPlugGraphics->SetHostViewContainer(next.get());
+  mHostViewContainer = std::move(next);
   if (!mPlugGraphics->OpenEditorView(native)) {
     mPlugGraphics->SetHostViewContainer(nullptr);
     mHostViewContainer.reset();

@@ -189,3 +189,25 @@ TEST_F(AaxEditor, TheHostRemovingTheViewMidDragEndsTheEdit) {
   EXPECT_EQ(calls.front(), "touch 3");
   EXPECT_EQ(calls.back(), "release 3");
 }
+
+TEST_F(AaxEditor, AHostThatHandsOverAnotherContainerMovesTheEditorIntoIt) {
+  mGui->Initialize(mInstance->Parameters());
+  mGui->SetViewContainer(&mContainer);
+  int otherWindow = 0;
+  HostViewContainer other;
+  other.mNative = &otherWindow;
+  // No clearing in between: nothing of the first container, which the host may now destroy, stays in use.
+  mGui->SetViewContainer(&other);
+  EXPECT_NE(Editor()->NativeView(), nullptr);
+  ASSERT_NE(Editor()->HostViewContainer(), nullptr);
+  EXPECT_EQ(Editor()->HostViewContainer()->NativeWindow(), &otherWindow);
+  Editor()->ChangeEditorSize(500, 300);
+  EXPECT_TRUE(mContainer.mLog.empty());
+  EXPECT_EQ(other.mLog, std::vector<std::string>{"size 500x300"});
+
+  // A container without a window closes the editor and is not kept either.
+  HostViewContainer windowless;
+  mGui->SetViewContainer(&windowless);
+  EXPECT_EQ(Editor()->NativeView(), nullptr);
+  EXPECT_EQ(Editor()->HostViewContainer(), nullptr);
+}

@@ -207,6 +207,30 @@ TEST_F(AaxWinEditor, OpensAgainInTheSameHostWindowAfterItWasDeleted) {
   }
 }
 
+TEST_F(AaxWinEditor, AnotherContainerWithoutClearingTheFirstMovesTheViewIntoItsWindow) {
+  FakeHostWindow otherWindow;
+  HostViewContainer other;
+  other.mNative = otherWindow.Handle();
+  mGui->SetViewContainer(&mContainer);
+  ASSERT_EQ(1, ViewWindowsIn(mHostWindow.Handle()));
+  mGui->SetViewContainer(&other);
+  EXPECT_EQ(0, ViewWindowsIn(mHostWindow.Handle()));
+  EXPECT_EQ(1, ViewWindowsIn(otherWindow.Handle()));
+  EXPECT_EQ(1, IGraphicsWin::OpenViewCount());
+  EXPECT_GE(PumpUntil(
+                [&] {
+                  return ScreenPixels(static_cast<HWND>(Editor()->NativeView())) == SurfacePixels(*Editor()->Surface());
+                },
+                2000),
+            0);
+  // Only the container in use hears of a new size.
+  Editor()->ChangeEditorSize(kEditorWidth + 20, kEditorHeight + 10);
+  EXPECT_TRUE(mContainer.mLog.empty());
+  EXPECT_EQ(std::vector<std::string>{"size 420x290"}, other.mLog);
+  mGui->SetViewContainer(nullptr);
+  EXPECT_EQ(0, ViewWindowsIn(otherWindow.Handle()));
+}
+
 TEST_F(AaxWinEditor, TheClassIsUnregisteredWhenTheLastInstanceClosesItsEditor) {
   FakeHostWindow otherWindow;
   HostViewContainer otherContainer;

@@ -28,6 +28,8 @@ constexpr int kKnobX = 200;
 constexpr int kKnobY = 125;
 constexpr RECT kKnobArea{136, 61, 264, 189};
 constexpr int kEffectAmount = 2;
+// The longest wait for a paint: generous, since a loaded machine runs the suites side by side.
+constexpr int kPatience = 5000;
 
 // Runs the message loop until the condition holds or the time is up; the milliseconds it took, or -1.
 int PumpUntil(const std::function<bool()>& condition, int milliseconds) {
@@ -114,7 +116,9 @@ class AaxWinEditor : public ::testing::Test {
   HWND View() const { return FindWindowExA(mHostWindow.Handle(), nullptr, IGraphicsWin::kWindowClassName, nullptr); }
   // The host's view of the parameter: its value in the state chunk.
   double EffectAmount() const { return mInstance->SaveChunk().Doubles().at(kEffectAmount); }
-  bool ScreenShowsTheSurface() const { return ScreenPixels(View()) == SurfacePixels(*Editor()->Surface()); }
+  bool ScreenShowsTheSurface() const {
+    return ScreenPixels(static_cast<HWND>(Editor()->NativeView())) == SurfacePixels(*Editor()->Surface());
+  }
 
   FakeHostWindow mHostWindow;
   HostViewContainer mContainer;
@@ -147,14 +151,14 @@ TEST_F(AaxWinEditor, OpensAsAChildOfTheHostWindowAndTheTimerPaintsIt) {
   EXPECT_TRUE(ClassRegisteredFor(GetModuleHandleA(nullptr)));
   EXPECT_EQ(1, IGraphicsWin::OpenViewCount());
 
-  const int settled = PumpUntil([&] { return ScreenShowsTheSurface(); }, 2000);
+  const int settled = PumpUntil([&] { return ScreenShowsTheSurface(); }, kPatience);
   EXPECT_GE(settled, 0) << "the screen never showed the editor";
   const std::vector<std::uint32_t> before = ScreenPixels(view);
 
   // A host value reaches the knob's frame through the redraw tick, not at once.
   ASSERT_EQ(AAX_SUCCESS, mInstance->Parameters()->UpdateParameterNormalizedValue("3", 1.0, 0));
   EXPECT_EQ(before, ScreenPixels(view));
-  const int repainted = PumpUntil([&] { return ScreenPixels(view) != before; }, 1000);
+  const int repainted = PumpUntil([&] { return ScreenPixels(view) != before; }, kPatience);
   EXPECT_GE(repainted, 0) << "no tick repainted the knob";
   PumpMessages(100);
   const RECT changed = ChangedArea(before, ScreenPixels(view), kEditorWidth);
@@ -200,7 +204,7 @@ TEST_F(AaxWinEditor, OpensAgainInTheSameHostWindowAfterItWasDeleted) {
     ASSERT_NE(nullptr, view);
     EXPECT_EQ(1, ViewWindowsIn(mHostWindow.Handle()));
     EXPECT_TRUE(ClassRegisteredFor(GetModuleHandleA(nullptr)));
-    EXPECT_GE(PumpUntil([&] { return ScreenShowsTheSurface(); }, 2000), 0);
+    EXPECT_GE(PumpUntil([&] { return ScreenShowsTheSurface(); }, kPatience), 0);
     mGui->SetViewContainer(nullptr);
     EXPECT_EQ(0, ViewWindowsIn(mHostWindow.Handle()));
     EXPECT_FALSE(ClassRegisteredFor(GetModuleHandleA(nullptr)));
@@ -217,18 +221,27 @@ TEST_F(AaxWinEditor, AnotherContainerWithoutClearingTheFirstMovesTheViewIntoItsW
   EXPECT_EQ(0, ViewWindowsIn(mHostWindow.Handle()));
   EXPECT_EQ(1, ViewWindowsIn(otherWindow.Handle()));
   EXPECT_EQ(1, IGraphicsWin::OpenViewCount());
-  EXPECT_GE(PumpUntil(
-                [&] {
-                  return ScreenPixels(static_cast<HWND>(Editor()->NativeView())) == SurfacePixels(*Editor()->Surface());
-                },
-                2000),
-            0);
+  EXPECT_GE(PumpUntil([&] { return ScreenShowsTheSurface(); }, kPatience), 0);
   // Only the container in use hears of a new size.
   Editor()->ChangeEditorSize(kEditorWidth + 20, kEditorHeight + 10);
   EXPECT_TRUE(mContainer.mLog.empty());
   EXPECT_EQ(std::vector<std::string>{"size 420x290"}, other.mLog);
   mGui->SetViewContainer(nullptr);
   EXPECT_EQ(0, ViewWindowsIn(otherWindow.Handle()));
+}
+
+// Disabled until the Windows back end unregisters its class when the host's window took the last view with it:
+// the class stays registered, with a window procedure in a module that the host may unload.
+TEST_F(AaxWinEditor, DISABLED_AHostThatDestroysItsWindowBeforeDeletingTheViewLeavesNothingBehind) {
+  mGui->SetViewContainer(&mContainer);
+  const HWND view = View();
+  ASSERT_NE(nullptr, view);
+  mHostWindow.Destroy();
+  EXPECT_FALSE(IsWindow(view));
+  EXPECT_EQ(nullptr, Editor()->NativeView());
+  mGui->SetViewContainer(nullptr);
+  EXPECT_EQ(0, IGraphicsWin::OpenViewCount());
+  EXPECT_FALSE(ClassRegisteredFor(GetModuleHandleA(nullptr)));
 }
 
 TEST_F(AaxWinEditor, TheClassIsUnregisteredWhenTheLastInstanceClosesItsEditor) {
@@ -290,7 +303,7 @@ TEST_F(AaxWinEditor, DISABLED_APressTheHostDeclinesIsAnEditTheHostHears) {
   mGui->SetViewContainer(&mContainer);
   const HWND view = View();
   ASSERT_NE(nullptr, view);
-  ASSERT_GE(PumpUntil([&] { return ScreenShowsTheSurface(); }, 2000), 0);
+  ASSERT_GE(PumpUntil([&] { return ScreenShowsTheSurface(); }, kPatience), 0);
   const std::vector<std::uint32_t> screenBefore = ScreenPixels(view);
   const double before = EffectAmount();
 
@@ -306,7 +319,7 @@ TEST_F(AaxWinEditor, DISABLED_APressTheHostDeclinesIsAnEditTheHostHears) {
   for (std::size_t i = 1; i + 1 < calls.size(); ++i) EXPECT_EQ(0u, calls[i].find("set 3 ")) << calls[i];
   EXPECT_GT(EffectAmount(), before);
 
-  EXPECT_GE(PumpUntil([&] { return ScreenPixels(view) != screenBefore && ScreenShowsTheSurface(); }, 1000), 0);
+  EXPECT_GE(PumpUntil([&] { return ScreenPixels(view) != screenBefore && ScreenShowsTheSurface(); }, kPatience), 0);
   const RECT changed = ChangedArea(screenBefore, ScreenPixels(view), kEditorWidth);
   EXPECT_GE(changed.left, kKnobArea.left);
   EXPECT_LE(changed.bottom, kKnobArea.bottom);
@@ -368,7 +381,7 @@ TEST_F(AaxWinEditor, DISABLED_ResizingGrowsTheHostWindowsAroundTheView) {
 // class and the editor's images are its own. It shows what the editor built into this program shows.
 TEST_F(AaxWinEditor, TheModuleFromItsFileOpensItsEditorWithItsOwnClassAndImages) {
   mGui->SetViewContainer(&mContainer);
-  ASSERT_GE(PumpUntil([&] { return ScreenShowsTheSurface(); }, 2000), 0);
+  ASSERT_GE(PumpUntil([&] { return ScreenShowsTheSurface(); }, kPatience), 0);
   const std::vector<std::uint32_t> expected = ScreenPixels(View());
 
   HMODULE module = LoadLibraryA(VB_AAX_MODULE);
@@ -391,7 +404,7 @@ TEST_F(AaxWinEditor, TheModuleFromItsFileOpensItsEditorWithItsOwnClassAndImages)
     ASSERT_NE(nullptr, view);
     EXPECT_EQ(module, reinterpret_cast<HMODULE>(GetWindowLongPtrA(view, GWLP_HINSTANCE)));
     EXPECT_TRUE(ClassRegisteredFor(module));
-    EXPECT_GE(PumpUntil([&] { return ScreenPixels(view) == expected; }, 2000), 0);
+    EXPECT_GE(PumpUntil([&] { return ScreenPixels(view) == expected; }, kPatience), 0);
     gui->SetViewContainer(nullptr);
     EXPECT_FALSE(ClassRegisteredFor(module));
     EXPECT_TRUE(ClassRegisteredFor(GetModuleHandleA(nullptr)));

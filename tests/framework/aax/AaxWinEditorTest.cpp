@@ -325,6 +325,25 @@ TEST_F(AaxWinEditor, DISABLED_APressTheHostDeclinesIsAnEditTheHostHears) {
   EXPECT_LE(changed.bottom, kKnobArea.bottom);
 }
 
+// The host deleting the view in the middle of a drag: the edit ends once, and nothing follows it.
+// Disabled until the Windows back end turns button messages into the editor's dispatch; enable with it.
+TEST_F(AaxWinEditor, DISABLED_TheHostDeletingTheViewMidDragEndsTheEditOnce) {
+  mContainer.mMouseDownAnswer = 1;
+  mGui->SetViewContainer(&mContainer);
+  const HWND view = View();
+  ASSERT_NE(nullptr, view);
+  SendMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, At(kKnobX, kKnobY));
+  SendMessageA(view, WM_MOUSEMOVE, MK_LBUTTON, At(kKnobX, kKnobY - 20));
+  mGui->SetViewContainer(nullptr);
+  PumpMessages(100);
+  const std::vector<std::string>& calls = mInstance->mAutomation.mLog;
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ("touch 3", calls.front());
+  EXPECT_EQ("release 3", calls.back());
+  EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "touch 3"));
+  EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "release 3"));
+}
+
 // In AAX the editor grows the windows it sits in by its own change in size, up to two levels: the host's window,
 // or the host's panel and the window around it. The host hears the new size through the container.
 // Disabled until the Windows back end resizes its windows on ChangeEditorSize; enable with it.

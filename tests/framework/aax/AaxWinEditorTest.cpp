@@ -55,7 +55,15 @@ int ViewWindowsIn(HWND parent) {
   return count;
 }
 
-// What the screen shows of a window's client area, RGB only, top row first.
+// A bitmap's pixels, RGB only, top row first.
+std::vector<std::uint32_t> RgbPixels(const RasterBitmap& bitmap) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x) pixels.push_back(bitmap.Row(y)[x] & 0xFFFFFF);
+  return pixels;
+}
+
+// What the screen shows of a window's client area.
 std::vector<std::uint32_t> ScreenPixels(HWND window) {
   RECT client{};
   GetClientRect(window, &client);
@@ -64,17 +72,7 @@ std::vector<std::uint32_t> ScreenPixels(HWND window) {
   BitBlt(static_cast<HDC>(screen.DeviceContext()), 0, 0, client.right, client.bottom, windowDC, 0, 0, SRCCOPY);
   ReleaseDC(window, windowDC);
   GdiFlush();
-  std::vector<std::uint32_t> pixels;
-  for (int y = 0; y < client.bottom; ++y)
-    for (int x = 0; x < client.right; ++x) pixels.push_back(screen.Row(y)[x] & 0xFFFFFF);
-  return pixels;
-}
-
-std::vector<std::uint32_t> SurfacePixels(const RasterSysBitmap& surface) {
-  std::vector<std::uint32_t> pixels;
-  for (int y = 0; y < surface.Height(); ++y)
-    for (int x = 0; x < surface.Width(); ++x) pixels.push_back(surface.Row(y)[x] & 0xFFFFFF);
-  return pixels;
+  return RgbPixels(screen);
 }
 
 // The smallest rectangle around the pixels that differ; empty when none does.
@@ -117,7 +115,7 @@ class AaxWinEditor : public ::testing::Test {
   // The host's view of the parameter: its value in the state chunk.
   double EffectAmount() const { return mInstance->SaveChunk().Doubles().at(kEffectAmount); }
   bool ScreenShowsTheSurface() const {
-    return ScreenPixels(static_cast<HWND>(Editor()->NativeView())) == SurfacePixels(*Editor()->Surface());
+    return ScreenPixels(static_cast<HWND>(Editor()->NativeView())) == RgbPixels(*Editor()->Surface());
   }
 
   FakeHostWindow mHostWindow;

@@ -209,6 +209,25 @@ TEST_F(AaxWinEditor, OpensAgainInTheSameHostWindowAfterItWasDeleted) {
   }
 }
 
+TEST_F(AaxWinEditor, AContainerWhoseWindowIsGoneOpensNothingAndIsNotKept) {
+  FakeHostWindow gone;
+  HostViewContainer stale;
+  stale.mNative = gone.Handle();
+  gone.Destroy();
+  mGui->SetViewContainer(&stale);
+  EXPECT_EQ(nullptr, Editor()->NativeView());
+  EXPECT_EQ(nullptr, Editor()->HostViewContainer());
+  EXPECT_EQ(0, IGraphicsWin::OpenViewCount());
+  EXPECT_FALSE(ClassRegisteredFor(GetModuleHandleA(nullptr)));
+  Editor()->ChangeEditorSize(kEditorWidth + 20, kEditorHeight + 10);
+  EXPECT_TRUE(stale.mLog.empty());
+
+  // The host's next container with a window works as ever.
+  mGui->SetViewContainer(&mContainer);
+  EXPECT_EQ(1, ViewWindowsIn(mHostWindow.Handle()));
+  mGui->SetViewContainer(nullptr);
+}
+
 TEST_F(AaxWinEditor, AnotherContainerWithoutClearingTheFirstMovesTheViewIntoItsWindow) {
   FakeHostWindow otherWindow;
   HostViewContainer other;

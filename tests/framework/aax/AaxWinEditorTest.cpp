@@ -285,8 +285,7 @@ TEST_F(AaxWinEditor, TheClassIsUnregisteredWhenTheLastInstanceClosesItsEditor) {
 
 // A press on a parameter's control, as button messages on the view, goes to the host first. What the host takes
 // starts no edit and leaves the value; the modifiers it hears are the press's and the container's own.
-// Disabled until the Windows back end turns button messages into the editor's dispatch; enable with it.
-TEST_F(AaxWinEditor, DISABLED_APressTheHostTakesStartsNoEdit) {
+TEST_F(AaxWinEditor, APressTheHostTakesStartsNoEdit) {
   mContainer.mModifiers = 0x40;
   mContainer.mMouseDownAnswer = AAX_SUCCESS;
   mGui->SetViewContainer(&mContainer);
@@ -314,8 +313,7 @@ TEST_F(AaxWinEditor, DISABLED_APressTheHostTakesStartsNoEdit) {
 
 // A press the host declines is the editor's: the drag is one edit that the host hears under the parameter's
 // identifier, touch to release, and the knob shows the value the host echoed at the next ticks.
-// Disabled until the Windows back end turns button messages into the editor's dispatch; enable with it.
-TEST_F(AaxWinEditor, DISABLED_APressTheHostDeclinesIsAnEditTheHostHears) {
+TEST_F(AaxWinEditor, APressTheHostDeclinesIsAnEditTheHostHears) {
   mContainer.mMouseDownAnswer = 1;
   mGui->SetViewContainer(&mContainer);
   const HWND view = View();
@@ -343,8 +341,7 @@ TEST_F(AaxWinEditor, DISABLED_APressTheHostDeclinesIsAnEditTheHostHears) {
 }
 
 // The host deleting the view in the middle of a drag: the edit ends once, and nothing follows it.
-// Disabled until the Windows back end turns button messages into the editor's dispatch; enable with it.
-TEST_F(AaxWinEditor, DISABLED_TheHostDeletingTheViewMidDragEndsTheEditOnce) {
+TEST_F(AaxWinEditor, TheHostDeletingTheViewMidDragEndsTheEditOnce) {
   mContainer.mMouseDownAnswer = 1;
   mGui->SetViewContainer(&mContainer);
   const HWND view = View();

@@ -360,8 +360,7 @@ TEST_F(AaxWinEditor, TheHostDeletingTheViewMidDragEndsTheEditOnce) {
 
 // In AAX the editor grows the windows it sits in by its own change in size, up to two levels: the host's window,
 // or the host's panel and the window around it. The host hears the new size through the container.
-// Disabled until the Windows back end resizes its windows on ChangeEditorSize; enable with it.
-TEST_F(AaxWinEditor, DISABLED_ResizingGrowsTheHostWindowsAroundTheView) {
+TEST_F(AaxWinEditor, ResizingGrowsTheHostWindowsAroundTheView) {
   HWND panel = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 10, kEditorWidth, kEditorHeight,
                                mHostWindow.Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(nullptr, panel);

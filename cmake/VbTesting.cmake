@@ -20,6 +20,11 @@ function(vb_add_test)
   if(T_LABELS)
     list(APPEND properties LABELS "${T_LABELS}")
   endif()
+  # Suites labelled "desktop" put windows on the one display and move its pointer: one at a time, or they would
+  # cover each other's windows and take each other's input.
+  if("desktop" IN_LIST T_LABELS)
+    list(APPEND properties RESOURCE_LOCK desktop)
+  endif()
   if(VB_SANITIZE STREQUAL "address")
     list(APPEND properties ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-suppressions.txt")
   endif()

@@ -6,6 +6,7 @@
 // Needs the win64 build (label "windows": the Windows stage of tools/run-tests.sh runs it inside its Wine session).
 
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,10 @@ constexpr double kWorstAllowedDb = -200;
 
 class WindowsSameSoundTest : public ProductBundleTest {
  protected:
-  std::string Path(const std::string& name) const { return ::testing::TempDir() + "/same_sound_" + name; }
+  // Named after the process, so that two builds running this test at once never read each other's renders.
+  std::string Path(const std::string& name) const {
+    return ::testing::TempDir() + "/same_sound_" + std::to_string(getpid()) + "_" + name;
+  }
 
   // Music-like stereo, 1.5 s, stored as 64-bit float so that the renders keep every bit the plug-in gives: tone
   // bursts with overtones that work every compressor, a quiet passage, and noise.
@@ -104,6 +108,9 @@ TEST_F(WindowsSameSoundTest, WindowsModuleRendersEveryTrackTypeAsTheLinuxBundleD
     const std::string setting = "Track Type=" + type;
     const std::string linuxOut = Path("linux.wav");
     const std::string windowsOut = Path("windows.wav");
+    // The previous type's renders must not stand in for a run that wrote nothing.
+    std::filesystem::remove(linuxOut);
+    std::filesystem::remove(windowsOut);
     const CommandResult native = RunCommandLine({"process", VB_PRODUCT_BUNDLE, input, linuxOut, "--param", setting});
     ASSERT_EQ(0, native.code) << native.err;
     const std::vector<std::string> windowsArgs{"process", VB_WINDOWS_MODULE, input, windowsOut, "--param", setting};
@@ -124,6 +131,7 @@ TEST_F(WindowsSameSoundTest, WindowsModuleRendersEveryTrackTypeAsTheLinuxBundleD
       worstType = type;
     }
   }
+  for (const char* name : {"in.wav", "linux.wav", "windows.wav"}) std::filesystem::remove(Path(name));
   RecordProperty("worst_difference_db", std::to_string(worstDb));
   std::cout << "largest difference: " << worstDb << " dB of the peak (" << worstType << ")\n";
 }

@@ -13,11 +13,14 @@ struct LevelFollower {
   double mReleaseCoef = 0;  // used while it falls
   double mPeakHold = kPreparedPeakHold;
 
-  void Follow(double sample) {
-    const double x = std::fabs(sample);
-    const double c = x > mEnvelope ? mAttackCoef : mReleaseCoef;
-    mEnvelope = (mEnvelope - x) * c + x;
-    if (mEnvelope > mPeakHold) mPeakHold = mEnvelope;
+  // Follows n samples, sampleAt(0) .. sampleAt(n - 1), in order.
+  template <class SampleAt>
+  void FollowEach(int n, SampleAt sampleAt) {
+    if (mAttackCoef <= mReleaseCoef) {
+      FollowEach(n, sampleAt, [](double a, double b) { return a > b ? a : b; });
+    } else {
+      FollowEach(n, sampleAt, [](double a, double b) { return a < b ? a : b; });
+    }
   }
 
   bool IsFinite() const { return std::isfinite(mEnvelope) && std::isfinite(mPeakHold); }
@@ -26,6 +29,30 @@ struct LevelFollower {
   void Clear() {
     mEnvelope = 0;
     if (!std::isfinite(mPeakHold)) mPeakHold = 0;
+  }
+
+ private:
+  // The step takes the attack coefficient while the level rises above the envelope and the release
+  // coefficient otherwise. Both steps share (envelope - level), so the rounded step is monotone in
+  // the coefficient: while rising (a negative difference) the smaller coefficient gives the larger
+  // result, while falling the larger one does. With attack <= release the wanted step is therefore
+  // always the larger of the two (the smaller with attack > release), which `pick` takes without a
+  // branch: a mispredicted branch on every change of direction would cost more than the recursion.
+  // The state stays in registers for the run, as the samples may alias it for all the compiler knows.
+  template <class SampleAt, class Pick>
+  void FollowEach(int n, SampleAt sampleAt, Pick pick) {
+    const double attack = mAttackCoef;
+    const double release = mReleaseCoef;
+    double envelope = mEnvelope;
+    double peakHold = mPeakHold;
+    for (int i = 0; i < n; ++i) {
+      const double x = std::fabs(sampleAt(i));
+      const double difference = envelope - x;
+      envelope = pick(difference * attack + x, difference * release + x);
+      peakHold = envelope > peakHold ? envelope : peakHold;
+    }
+    mEnvelope = envelope;
+    mPeakHold = peakHold;
   }
 };
 

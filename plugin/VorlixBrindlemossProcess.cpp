@@ -64,9 +64,9 @@ void VorlixBrindlemoss::MeasureInput(int n) {
   const double* stereo = mStereo.data();
   // The mean of the two channels, or the left channel alone for a mono input.
   if (InputConnected(1)) {
-    for (int i = 0; i < n; ++i) mInputFollower.Follow((stereo[2 * i] + stereo[2 * i + 1]) * 0.5);
+    mInputFollower.FollowEach(n, [stereo](int i) { return (stereo[2 * i] + stereo[2 * i + 1]) * 0.5; });
   } else {
-    for (int i = 0; i < n; ++i) mInputFollower.Follow(stereo[2 * i]);
+    mInputFollower.FollowEach(n, [stereo](int i) { return stereo[2 * i]; });
   }
   // Only an input near the largest double can overflow the mean.
   if (!mInputFollower.IsFinite()) mInputFollower.Clear();
@@ -76,9 +76,9 @@ void VorlixBrindlemoss::MeasureOutput(int n) {
   const double* stereo = mStereo.data();
   // The sum of the two channels, not halved, or the left channel alone for a mono output.
   if (OutputConnected(1)) {
-    for (int i = 0; i < n; ++i) mOutputFollower.Follow(stereo[2 * i] + stereo[2 * i + 1]);
+    mOutputFollower.FollowEach(n, [stereo](int i) { return stereo[2 * i] + stereo[2 * i + 1]; });
   } else {
-    for (int i = 0; i < n; ++i) mOutputFollower.Follow(stereo[2 * i]);
+    mOutputFollower.FollowEach(n, [stereo](int i) { return stereo[2 * i]; });
   }
   if (!mOutputFollower.IsFinite()) mOutputFollower.Clear();
 }

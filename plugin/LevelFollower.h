@@ -13,7 +13,7 @@ struct LevelFollower {
   double mReleaseCoef = 0;  // used while it falls
   double mPeakHold = kPreparedPeakHold;
 
-  // Follows n samples, sampleAt(0) .. sampleAt(n - 1), in order.
+  // Follows n samples, sampleAt(0) .. sampleAt(n - 1), each asked for once and in order.
   template <class SampleAt>
   void FollowEach(int n, SampleAt sampleAt) {
     if (mAttackCoef <= mReleaseCoef) {

@@ -29,58 +29,61 @@ void VorlixBrindlemoss::ProcessBlockDouble(double** inputs, double** outputs, in
 }
 
 void VorlixBrindlemoss::ProcessPiece(double** inputs, double** outputs, int offset, int n) {
-  ReadInputs(inputs, offset, n);
-  MeasureInput(n);
+  ReadAndMeasureInputs(inputs, offset, n);
   ApplyAutoInputGain();
   double* stereo = mStereo.data();
-  for (int i = 0; i < 2 * n; ++i) stereo[i] *= mInputGain;
+  const double inputGain = mInputGain;
+  for (int i = 0; i < 2 * n; ++i) stereo[i] *= inputGain;
   ShowLevel(mInputMeterControl, mInputGain * mInputFollower.mPeakHold);
 
   RunProcessors(n);
-  if (!ProcessingIsFinite(n)) {
+  // The output follower hears the block as it checks it; a block that is not finite is silenced instead, and
+  // silence after the signal state is cleared leaves the follower as the clearing leaves it.
+  const LevelFollower outputFollowerBefore = mOutputFollower;
+  if (!MeasureFiniteOutput(n) || !CompressorHistoriesAreFinite()) {
+    mOutputFollower = outputFollowerBefore;
     std::fill(stereo, stereo + 2 * n, 0.0);
     ClearSignalState();
+  } else if (!mOutputFollower.IsFinite()) {
+    mOutputFollower.Clear();
   }
 
-  MeasureOutput(n);
   ApplyAutoOutputGain();
   ShowLevel(mOutputMeterControl, mOutputGain * mOutputFollower.mPeakHold);
-  for (int i = 0; i < 2 * n; ++i) stereo[i] *= mOutputGain;
   WriteOutputs(outputs, offset, n);
 }
 
-void VorlixBrindlemoss::ReadInputs(double** inputs, int offset, int n) {
+void VorlixBrindlemoss::ReadAndMeasureInputs(double** inputs, int offset, int n) {
   const double* left = LaneFrom(inputs, 0, offset);
   // An input the host does not connect is silence, whatever its lane held before.
-  const double* right = InputConnected(1) ? LaneFrom(inputs, 1, offset) : nullptr;
+  const bool stereoInput = InputConnected(1);
+  const double* right = stereoInput ? LaneFrom(inputs, 1, offset) : nullptr;
   double* stereo = mStereo.data();
-  for (int i = 0; i < n; ++i) {
-    stereo[2 * i] = left ? FiniteOrSilence(left[i]) : 0.0;
-    stereo[2 * i + 1] = right ? FiniteOrSilence(right[i]) : 0.0;
-  }
-}
-
-void VorlixBrindlemoss::MeasureInput(int n) {
-  const double* stereo = mStereo.data();
-  // The mean of the two channels, or the left channel alone for a mono input.
-  if (InputConnected(1)) {
-    mInputFollower.FollowEach(n, [stereo](int i) { return (stereo[2 * i] + stereo[2 * i + 1]) * 0.5; });
-  } else {
-    mInputFollower.FollowEach(n, [stereo](int i) { return stereo[2 * i]; });
-  }
+  // The follower takes each frame as it is read: the mean of the two channels, or the left channel alone for
+  // a mono input. Its recursion sets the pace, and the reading fits in beside it.
+  mInputFollower.FollowEach(n, [=](int i) {
+    const double l = left ? FiniteOrSilence(left[i]) : 0.0;
+    const double r = right ? FiniteOrSilence(right[i]) : 0.0;
+    stereo[2 * i] = l;
+    stereo[2 * i + 1] = r;
+    return stereoInput ? (l + r) * 0.5 : l;
+  });
   // Only an input near the largest double can overflow the mean.
   if (!mInputFollower.IsFinite()) mInputFollower.Clear();
 }
 
-void VorlixBrindlemoss::MeasureOutput(int n) {
+bool VorlixBrindlemoss::MeasureFiniteOutput(int n) {
   const double* stereo = mStereo.data();
   // The sum of the two channels, not halved, or the left channel alone for a mono output.
-  if (OutputConnected(1)) {
-    mOutputFollower.FollowEach(n, [stereo](int i) { return stereo[2 * i] + stereo[2 * i + 1]; });
-  } else {
-    mOutputFollower.FollowEach(n, [stereo](int i) { return stereo[2 * i]; });
-  }
-  if (!mOutputFollower.IsFinite()) mOutputFollower.Clear();
+  const bool stereoOutput = OutputConnected(1);
+  bool finite = true;
+  mOutputFollower.FollowEach(n, [=, &finite](int i) {
+    const double l = stereo[2 * i];
+    const double r = stereo[2 * i + 1];
+    finite = finite & std::isfinite(l) & std::isfinite(r);
+    return stereoOutput ? l + r : l;
+  });
+  return finite;
 }
 
 void VorlixBrindlemoss::RunProcessors(int n) {
@@ -89,11 +92,7 @@ void VorlixBrindlemoss::RunProcessors(int n) {
   mActiveCompressor->ProcessBlock(stereo, n);
 }
 
-bool VorlixBrindlemoss::ProcessingIsFinite(int n) const {
-  const double* stereo = mStereo.data();
-  for (int i = 0; i < 2 * n; ++i) {
-    if (!std::isfinite(stereo[i])) return false;
-  }
+bool VorlixBrindlemoss::CompressorHistoriesAreFinite() const {
   return std::all_of(mCompressors.begin(), mCompressors.end(),
                      [](const CompressorFrame* compressor) { return compressor->HistoryIsFinite(); });
 }
@@ -107,10 +106,11 @@ void VorlixBrindlemoss::ClearSignalState() {
 
 void VorlixBrindlemoss::WriteOutputs(double** outputs, int offset, int n) {
   const double* stereo = mStereo.data();
+  const double outputGain = mOutputGain;
   for (int lane = 0; lane < 2; ++lane) {
     double* out = outputs[lane] ? outputs[lane] + offset : nullptr;
     if (!out) continue;
-    for (int i = 0; i < n; ++i) out[i] = stereo[2 * i + lane];
+    for (int i = 0; i < n; ++i) out[i] = stereo[2 * i + lane] * outputGain;
   }
 }
 

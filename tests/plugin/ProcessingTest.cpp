@@ -168,6 +168,25 @@ TEST(PluginRobustness, AnOverflowInsideTheChainIsForgottenAfterOneBlock) {
   }
 }
 
+// The block that overflowed is silenced before the output follower hears it: the follower is left as the
+// clearing leaves it, with the peak hold it had before that block, however loud the block got before it
+// overflowed.
+TEST(PluginRobustness, TheOutputFollowerHearsTheSilencedBlockNotTheOverflow) {
+  auto plugin = MakePreparedPlugin(48000);
+  SetPlain(*plugin, kTrackType, 0);
+  RunBlocks(*plugin, Noise(1024, 0.3, 5), 512);
+  const double peakHold = plugin->mOutputFollower.mPeakHold;
+  StereoSignal input = Noise(512, 0.3, 6);
+  for (size_t i = 100; i < 108; ++i) input.left[i] = input.right[i] = 1e308;
+  const StereoSignal output = RunBlocks(*plugin, input, 512);
+  for (size_t i = 0; i < output.Frames(); ++i) {
+    ASSERT_EQ(output.left[i], 0.0) << i;
+    ASSERT_EQ(output.right[i], 0.0) << i;
+  }
+  EXPECT_EQ(plugin->mOutputFollower.mEnvelope, 0.0);
+  EXPECT_EQ(plugin->mOutputFollower.mPeakHold, peakHold);
+}
+
 // Hosts may set up any rate from 1 Hz to 10 MHz; filters designed beyond their Nyquist frequency must
 // not leave the instance sounding NaN.
 TEST(PluginRobustness, ExtremeSampleRatesGiveFiniteOutput) {

@@ -75,11 +75,19 @@ class VorlixBrindlemoss : public PluginFormatBase {
   ChannelStripProcessors Processors() { return {mEQ, mVCA, mFET, mOpto}; }
   void TakeAutoGainSwitch(int switchIdx, int gainIdx, LevelFollower& follower, bool& on, double& gain, int gainControl);
 
+  struct InputLanes;
+
   void ProcessPiece(double** inputs, double** outputs, int offset, int n);
-  // Takes the host's input into the scratch buffer, non-finite samples as silence, and follows its level.
-  void ReadAndMeasureInputs(double** inputs, int offset, int n);
+  // Takes the host's input into the scratch buffer.
+  void ReadInputs(const InputLanes& input, int n);
+  // Takes the host's input into the scratch buffer and follows its level.
+  void ReadAndMeasureInputs(const InputLanes& input, int n);
   // Follows the output level of the processed block; false when a sample is not finite.
   bool MeasureFiniteOutput(int n);
+  // Follows the input level, read from the host's input again, and the output level of the processed block
+  // together; false when an output sample is not finite.
+  bool MeasureInputAndFiniteOutput(const InputLanes& input, int n);
+  void KeepInputFollowerFinite();
   void RunProcessors(int n);
   // The processed block times the output gain, into the host's output lanes.
   void WriteOutputs(double** outputs, int offset, int n);

@@ -95,6 +95,36 @@ TEST(PluginProcessing, InputLevelIsTheHalvedSumOrTheLeftChannelAlone) {
   }
 }
 
+// Without the automatic input gain the input follower runs after the block, beside the output follower,
+// reading the host's input again; it must hear exactly what it hears before the block when the automatic
+// gain needs it there, also where the host processes in place and with samples that count as silence.
+TEST(PluginProcessing, InputFollowerHearsTheSameBeforeOrAfterTheBlock) {
+  for (bool rightConnected : {true, false}) {
+    auto before = MakePreparedPlugin(48000);
+    auto after = MakePreparedPlugin(48000);
+    SetNormalized(*before, kAutoInputGain, 1);
+    for (auto* plugin : {before.get(), after.get()}) {
+      plugin->MarkInputsConnected(1, 1, rightConnected);
+      plugin->mInputFollower.mPeakHold = 0;
+    }
+    StereoSignal input = Noise(48000, 0.8, 7);
+    input.left[700] = kNaN;
+    input.right[9000] = kInf;
+    // Each plug-in processes the same copy of the input in place.
+    StereoSignal beforeLanes = input, afterLanes = input;
+    std::lock_guard<IInstanceLock> beforeProcessing(before->InstanceLock());
+    std::lock_guard<IInstanceLock> afterProcessing(after->InstanceLock());
+    for (size_t start = 0; start < input.Frames(); start += 480) {
+      double* beforeBlock[2] = {beforeLanes.left.data() + start, beforeLanes.right.data() + start};
+      double* afterBlock[2] = {afterLanes.left.data() + start, afterLanes.right.data() + start};
+      before->ProcessBlockDouble(beforeBlock, beforeBlock, 480);
+      after->ProcessBlockDouble(afterBlock, afterBlock, 480);
+      ASSERT_EQ(before->mInputFollower.mEnvelope, after->mInputFollower.mEnvelope) << start;
+      ASSERT_EQ(before->mInputFollower.mPeakHold, after->mInputFollower.mPeakHold) << start;
+    }
+  }
+}
+
 TEST(PluginProcessing, AnUnconnectedRightInputIsSilenceWhateverItsBufferHolds) {
   auto withStaleRight = MakePreparedPlugin(48000);
   auto withSilentRight = MakePreparedPlugin(48000);

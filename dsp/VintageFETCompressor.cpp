@@ -58,7 +58,8 @@ void VintageFETCompressor::CompressBlock(double* interleaved, int n) {
     if (d < kGateLevel) d = 0;
     const double c = d > envelope ? mAttackCoef : mReleaseCoef;
     envelope = (1 - c) * d + c * envelope;
-    gain = 1 - SaturationCurve(2 * (envelope * envelope));
+    // A square is never below 0.
+    gain = 1 - SaturationCurve<true>(2 * (envelope * envelope));
   }
   mGain = gain;
   mEnvelope = envelope;

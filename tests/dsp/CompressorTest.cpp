@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -73,6 +74,16 @@ TEST(SaturationCurve, IsOddWithSlopeAndLimitOfItsCoefficientRatios) {
   EXPECT_NEAR(slope, 1.0043, 1e-4);
   EXPECT_NEAR(limit, 1.0081, 1e-4);
   for (double h : {0.01, 0.3, 1.0, 4.0, 50.0}) EXPECT_EQ(SaturationCurve(-h), -SaturationCurve(h));
+}
+
+// The form for arguments known not to be negative gives the general form's bits wherever it may be used.
+TEST(SaturationCurve, NonNegativeFormIsTheCurveAtOrAboveZero) {
+  for (double h : {0.0, 4.9e-324, 1e-300, 1e-160, 1e-8, 0.01, 0.3, 1.0, 4.0, 50.0, 1e6, 1e150, 1e300,
+                   static_cast<double>(INFINITY)}) {
+    const double general = SaturationCurve(h);
+    const double nonNegative = SaturationCurve<true>(h);
+    EXPECT_EQ(std::memcmp(&general, &nonNegative, sizeof general), 0) << h << ": " << general << " " << nonNegative;
+  }
 }
 
 TEST(VCACompressor, DcSettlesOnTheThresholdAndRatioLaw) {

@@ -347,18 +347,22 @@ TEST(Compressors, RightChannelOffsetOnlyWithAnalogueStageAndMismatch) {
   for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
     std::srand(seed);
     VCACompressor vca;
-    const double offset = vca.mRightGainOffset;
-    EXPECT_TRUE((offset >= -0.005 && offset <= -0.00005) || (offset >= 0.00505 && offset <= 0.01)) << offset;
-    for (bool analogue : {false, true}) {
-      for (bool mismatch : {false, true}) {
-        vca.mAnalogueOn = analogue;
-        vca.mChannelMismatch = mismatch;
-        vca.mGain = 0.5;
-        vca.mThreshold = 1;
-        double frame[2] = {1, 1};
-        vca.CompressBlock(frame, 1);
-        EXPECT_EQ(frame[0], 0.5);
-        EXPECT_EQ(frame[1], analogue && mismatch ? 0.5 + offset : 0.5);
+    VintageFETCompressor fet;
+    VintageOptoCompressor opto;
+    vca.mThreshold = 1;
+    for (CompressorFrame* compressor : std::initializer_list<CompressorFrame*>{&vca, &fet, &opto}) {
+      const double offset = compressor->mRightGainOffset;
+      EXPECT_TRUE((offset >= -0.005 && offset <= -0.00005) || (offset >= 0.00505 && offset <= 0.01)) << offset;
+      for (bool analogue : {false, true}) {
+        for (bool mismatch : {false, true}) {
+          compressor->mAnalogueOn = analogue;
+          compressor->mChannelMismatch = mismatch;
+          compressor->mGain = 0.5;
+          double frame[2] = {1, 1};
+          compressor->CompressBlock(frame, 1);
+          EXPECT_EQ(frame[0], 0.5);
+          EXPECT_EQ(frame[1], analogue && mismatch ? 0.5 + offset : 0.5);
+        }
       }
     }
   }

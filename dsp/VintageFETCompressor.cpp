@@ -42,6 +42,18 @@ void VintageFETCompressor::ResetHistory() {
 bool VintageFETCompressor::HistoryIsFinite() const { return std::isfinite(mGain) && std::isfinite(mEnvelope); }
 
 void VintageFETCompressor::CompressBlock(double* interleaved, int n) {
+  // Adding an offset of 0 leaves the right gain as it is unless the gain is -0, which the gain
+  // computed here never is (1 - 1 is +0); the add then stays off the feedback path.
+  const bool addChangesNothing = RightGainOffsetInUse() == 0 && !(mGain == 0 && std::signbit(mGain));
+  if (addChangesNothing) {
+    CompressFrames<false>(interleaved, n);
+  } else {
+    CompressFrames<true>(interleaved, n);
+  }
+}
+
+template <bool kAddRightOffset>
+void VintageFETCompressor::CompressFrames(double* interleaved, int n) {
   // The detector state lives in locals for the block: the buffer may alias members as far as the
   // compiler knows, and reloading them every frame would lengthen the feedback path.
   const double k = mLevel * mDetectorGain * 400;
@@ -50,7 +62,7 @@ void VintageFETCompressor::CompressBlock(double* interleaved, int n) {
   double envelope = mEnvelope;
   for (int i = 0; i < n; ++i) {
     const double left = gain * interleaved[2 * i];
-    const double right = (gain + rightOffset) * interleaved[2 * i + 1];
+    const double right = (kAddRightOffset ? gain + rightOffset : gain) * interleaved[2 * i + 1];
     interleaved[2 * i] = left;
     interleaved[2 * i + 1] = right;
 
@@ -58,7 +70,8 @@ void VintageFETCompressor::CompressBlock(double* interleaved, int n) {
     if (d < kGateLevel) d = 0;
     const double c = d > envelope ? mAttackCoef : mReleaseCoef;
     envelope = (1 - c) * d + c * envelope;
-    gain = 1 - SaturationCurve(2 * (envelope * envelope));
+    // A square is never below 0.
+    gain = 1 - SaturationCurve<true>(2 * (envelope * envelope));
   }
   mGain = gain;
   mEnvelope = envelope;

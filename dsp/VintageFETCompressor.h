@@ -23,4 +23,6 @@ class VintageFETCompressor final : public CompressorFrame {
 
  private:
   void UpdateCoefficients(double rate);
+  template <bool kAddRightOffset>
+  void CompressFrames(double* interleaved, int n);
 };

@@ -41,53 +41,71 @@ std::array<double, N> FadeTargets(const SmoothedSetting<N>& smoothed, std::array
   return targets;
 }
 
-void RunPeak(Dsp::BiquadPeak<2>& peak, SmoothedSetting<3>& smoothed, const SmoothedSetting<3>::Targets& targets,
-             double parkedBelow, double* interleaved, int n) {
-  if (smoothed.Advance(FadeTargets(smoothed, targets, parkedBelow))) {
-    peak.DesignPeak(smoothed[0], smoothed[1], smoothed[2]);
-  }
-  if (smoothed[1] != 0) peak.ProcessDirectForm1(static_cast<uint64_t>(n), interleaved, 0);
-}
-
 }  // namespace
 
 void analog_eq::SetChannelMismatch(bool on) { mChannelMismatch = on; }
 
 void analog_eq::ProcessBlock(double* interleaved, int n) {
   if (n < 1) return;
-  const uint64_t frames = static_cast<uint64_t>(n);
   UpdateSmoothingCoefficient(n);
   const double parkedBelow = kParkedBelowHz / mSampleRate;
 
-  RunPeak(mPeak3, mPeak3Smoothed, {mPeak3Freq, mPeak3Gain, mPeak3Q}, parkedBelow, interleaved, n);
+  QueuePeak(mPeak3, mPeak3Smoothed, {mPeak3Freq, mPeak3Gain, mPeak3Q}, parkedBelow);
 
   if (mHighPassOn) {
     if (mHighPassSmoothed.Advance({mHighPassFreq})) DesignPoleFilter(mHighPass, 3, mHighPassSmoothed[0]);
-    mHighPass.ProcessDirectForm1(frames, interleaved, 0);
+    Queue(&mHighPass);
     // A third-order high-pass built from poles and zeros passes with a gain of -1.
-    for (int i = 0; i < 2 * n; ++i) interleaved[i] = -interleaved[i];
+    Queue(nullptr);
   }
 
-  if (mLowPassOn && !mShelfLinkedLowPass) RunLowPass(interleaved, n);
+  if (mLowPassOn && !mShelfLinkedLowPass) QueueLowPass(interleaved, n);
 
   if (mHighShelfSmoothed.Advance(FadeTargets(mHighShelfSmoothed, {mHighShelfFreq, mHighShelfGain}, parkedBelow))) {
     mHighShelf.DesignHighShelf(mHighShelfSmoothed[0], mHighShelfSmoothed[1], kHighShelfSlope);
   }
   UpdateShelfLink(interleaved, n);
-  if (mHighShelfSmoothed[1] != 0) mHighShelf.ProcessDirectForm1(frames, interleaved, 0);
+  if (mHighShelfSmoothed[1] != 0) Queue(&mHighShelf);
 
-  RunPeak(mPeak2, mPeak2Smoothed, {mPeak2Freq, mPeak2Gain, mPeak2Q}, parkedBelow, interleaved, n);
-  RunPeak(mPeak1, mPeak1Smoothed, {mPeak1Freq, mPeak1Gain, mPeak1Q}, parkedBelow, interleaved, n);
+  QueuePeak(mPeak2, mPeak2Smoothed, {mPeak2Freq, mPeak2Gain, mPeak2Q}, parkedBelow);
+  QueuePeak(mPeak1, mPeak1Smoothed, {mPeak1Freq, mPeak1Gain, mPeak1Q}, parkedBelow);
 
   if (mLowShelfSmoothed.Advance(FadeTargets(mLowShelfSmoothed, {mLowShelfFreq, mLowShelfGain}, parkedBelow))) {
     mLowShelf.DesignLowShelf(mLowShelfSmoothed[0], mLowShelfSmoothed[1], kLowShelfSlope);
   }
-  if (mLowShelfSmoothed[1] != 0) mLowShelf.ProcessDirectForm1(frames, interleaved, 0);
+  if (mLowShelfSmoothed[1] != 0) Queue(&mLowShelf);
+  RunQueuedPath(interleaved, n);
 
   if (mAnalogueOn) {
     mAnalogue.mChannelMismatch = mChannelMismatch;
     mAnalogue.ProcessBlock(interleaved, n);
   }
+}
+
+void analog_eq::QueuePeak(Dsp::BiquadPeak<2>& peak, SmoothedSetting<3>& smoothed,
+                          const SmoothedSetting<3>::Targets& targets, double parkedBelow) {
+  if (smoothed.Advance(FadeTargets(smoothed, targets, parkedBelow))) {
+    peak.DesignPeak(smoothed[0], smoothed[1], smoothed[2]);
+  }
+  if (smoothed[1] != 0) Queue(&peak);
+}
+
+void analog_eq::Queue(Dsp::CascadeFilter* step) { mPath[static_cast<std::size_t>(mPathLength++)] = step; }
+
+void analog_eq::RunQueuedPath(double* interleaved, int n) {
+  for (int start = 0; start < n; start += kPathPieceFrames) {
+    const int count = std::min(kPathPieceFrames, n - start);
+    double* piece = interleaved + 2 * start;
+    for (int s = 0; s < mPathLength; ++s) {
+      Dsp::CascadeFilter* step = mPath[static_cast<std::size_t>(s)];
+      if (step) {
+        step->ProcessDirectForm1(static_cast<uint64_t>(count), piece, 0);
+      } else {
+        for (int i = 0; i < 2 * count; ++i) piece[i] = -piece[i];
+      }
+    }
+  }
+  mPathLength = 0;
 }
 
 void analog_eq::UpdateSmoothingCoefficient(int n) {
@@ -105,9 +123,14 @@ void analog_eq::UpdateSmoothingCoefficient(int n) {
   mLowShelfSmoothed.SetCoefficient(coef);
 }
 
-void analog_eq::RunLowPass(double* interleaved, int n) {
+void analog_eq::QueueLowPass(double* interleaved, int n) {
+  // A filter's history runs through the block once: a low-pass that runs a second time in this block (taken
+  // over by the shelf link) first finishes its first run, before it is redesigned.
+  if (std::find(mPath.begin(), mPath.begin() + mPathLength, &mLowPass) != mPath.begin() + mPathLength) {
+    RunQueuedPath(interleaved, n);
+  }
   if (mLowPassSmoothed.Advance({mLowPassFreq})) DesignPoleFilter(mLowPass, 2, mLowPassSmoothed[0]);
-  mLowPass.ProcessDirectForm1(static_cast<uint64_t>(n), interleaved, 0);
+  Queue(&mLowPass);
 }
 
 void analog_eq::UpdateShelfLink(double* interleaved, int n) {
@@ -117,7 +140,7 @@ void analog_eq::UpdateShelfLink(double* interleaved, int n) {
     mShelfLinkedLowPass = true;
     const double linked = (gain / -15 * 4000 + 20000) / mSampleRate;
     mLowPassFreq = std::min(linked, mLowPassMax);
-    RunLowPass(interleaved, n);
+    QueueLowPass(interleaved, n);
   } else if (mHighShelfGain <= 0) {
     if (mLowPassHz == 20000) {
       mLowPassOn = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "dsp/SmoothedValue.h"
 #include "dsp/analogue_block.h"
 #include "dsp/filters/BiquadFilter.h"
@@ -76,8 +78,26 @@ class analog_eq {
   bool mChannelMismatch = false;
 
  private:
+  // Frames each queued step takes before the next step takes them. Every filter waits on its own previous
+  // output sample after sample, so a filter run over a whole block leaves most of the processor idle; taken
+  // a short piece at a time, consecutive filters run side by side. The frames pass through the same
+  // operations in the same order, so the output is the same.
+  static constexpr int kPathPieceFrames = 32;
+  // The most steps a block queues: every filter, the high-pass's sign flip and the low-pass once more.
+  static constexpr int kMaxPathSteps = 10;
+
   void UpdateSmoothingCoefficient(int n);
-  void RunLowPass(double* interleaved, int n);
+  void QueuePeak(Dsp::BiquadPeak<2>& peak, SmoothedSetting<3>& smoothed, const SmoothedSetting<3>::Targets& targets,
+                 double parkedBelow);
+  void QueueLowPass(double* interleaved, int n);
+  // Appends a filter to the block's path; null flips the sign.
+  void Queue(Dsp::CascadeFilter* step);
+  // Runs the queued steps over the frames, in order, and empties the queue.
+  void RunQueuedPath(double* interleaved, int n);
   void UpdateShelfLink(double* interleaved, int n);
   bool IsLowPassActive() const { return mShelfLinkedLowPass || mLowPassOn; }
+
+  // The filters (and sign flips) this block passes its frames through, designed and in order.
+  std::array<Dsp::CascadeFilter*, kMaxPathSteps> mPath{};
+  int mPathLength = 0;
 };

@@ -13,11 +13,30 @@ struct LevelFollower {
   double mReleaseCoef = 0;  // used while it falls
   double mPeakHold = kPreparedPeakHold;
 
-  void Follow(double sample) {
-    const double x = std::fabs(sample);
-    const double c = x > mEnvelope ? mAttackCoef : mReleaseCoef;
-    mEnvelope = (mEnvelope - x) * c + x;
-    if (mEnvelope > mPeakHold) mPeakHold = mEnvelope;
+  // Follows n samples, sampleAt(0) .. sampleAt(n - 1), each asked for once and in order.
+  template <class SampleAt>
+  void FollowEach(int n, SampleAt sampleAt) {
+    WithRecursion([&](auto recursion) {
+      for (int i = 0; i < n; ++i) recursion.Step(sampleAt(i));
+      recursion.StoreInto(*this);
+    });
+  }
+
+  // Two followers over n samples each in one pass, sample i of the first before sample i of the second. Each
+  // recursion waits on its own previous step, so the two steps of a pass run side by side in the processor.
+  template <class FirstAt, class SecondAt>
+  static void FollowEachTogether(int n, LevelFollower& first, FirstAt firstAt, LevelFollower& second,
+                                 SecondAt secondAt) {
+    first.WithRecursion([&](auto a) {
+      second.WithRecursion([&](auto b) {
+        for (int i = 0; i < n; ++i) {
+          a.Step(firstAt(i));
+          b.Step(secondAt(i));
+        }
+        a.StoreInto(first);
+        b.StoreInto(second);
+      });
+    });
   }
 
   bool IsFinite() const { return std::isfinite(mEnvelope) && std::isfinite(mPeakHold); }
@@ -26,6 +45,57 @@ struct LevelFollower {
   void Clear() {
     mEnvelope = 0;
     if (!std::isfinite(mPeakHold)) mPeakHold = 0;
+  }
+
+ private:
+  // The state and coefficients, held in locals for a run of samples (the samples may alias the members for
+  // all the compiler knows).
+  //
+  // The step takes the attack coefficient while the level rises above the envelope and the release
+  // coefficient otherwise. Both steps share (envelope - level), so the rounded step is monotone in the
+  // coefficient: while rising (a negative difference) the smaller coefficient gives the larger result, while
+  // falling the larger one does. With attack <= release the wanted step is therefore always the larger of the
+  // two (the smaller with attack > release), taken without a branch: a mispredicted branch on every change of
+  // direction would cost more than the recursion.
+  template <bool kAttackIsSmaller>
+  struct Recursion {
+    explicit Recursion(const LevelFollower& follower)
+        : attack(follower.mAttackCoef),
+          release(follower.mReleaseCoef),
+          envelope(follower.mEnvelope),
+          peakHold(follower.mPeakHold) {}
+
+    void Step(double sample) {
+      const double x = std::fabs(sample);
+      const double difference = envelope - x;
+      const double rising = difference * attack + x;
+      const double falling = difference * release + x;
+      if constexpr (kAttackIsSmaller) {
+        envelope = rising > falling ? rising : falling;
+      } else {
+        envelope = rising < falling ? rising : falling;
+      }
+      peakHold = envelope > peakHold ? envelope : peakHold;
+    }
+
+    void StoreInto(LevelFollower& follower) const {
+      follower.mEnvelope = envelope;
+      follower.mPeakHold = peakHold;
+    }
+
+    double attack;
+    double release;
+    double envelope;
+    double peakHold;
+  };
+
+  template <class Body>
+  void WithRecursion(Body body) const {
+    if (mAttackCoef <= mReleaseCoef) {
+      body(Recursion<true>(*this));
+    } else {
+      body(Recursion<false>(*this));
+    }
   }
 };
 

@@ -58,8 +58,8 @@ class VorlixBrindlemoss : public PluginFormatBase {
   VintageOptoCompressor mOpto;
   int mCompressorModel = kModelVCA;
   CompressorFrame* mActiveCompressor = &mVCA;  // the model's compressor, the only one that runs
-  LevelFollower mInputFollower;   // measures the raw input
-  LevelFollower mOutputFollower;  // measures the compressor's output, before the output gain
+  LevelFollower mInputFollower;                // measures the raw input
+  LevelFollower mOutputFollower;               // measures the compressor's output, before the output gain
   bool mAutoInputGain = false;
   bool mAutoOutputGain = false;
   // Editor controls that processing pushes values into; set by the editor layout.
@@ -75,13 +75,24 @@ class VorlixBrindlemoss : public PluginFormatBase {
   ChannelStripProcessors Processors() { return {mEQ, mVCA, mFET, mOpto}; }
   void TakeAutoGainSwitch(int switchIdx, int gainIdx, LevelFollower& follower, bool& on, double& gain, int gainControl);
 
+  struct InputLanes;
+
   void ProcessPiece(double** inputs, double** outputs, int offset, int n);
-  void ReadInputs(double** inputs, int offset, int n);
-  void MeasureInput(int n);
-  void MeasureOutput(int n);
+  // Takes the host's input into the scratch buffer.
+  void ReadInputs(const InputLanes& input, int n);
+  // Takes the host's input into the scratch buffer and follows its level.
+  void ReadAndMeasureInputs(const InputLanes& input, int n);
+  // Follows the output level of the processed block; false when a sample is not finite.
+  bool MeasureFiniteOutput(int n);
+  // Follows the input level, read from the host's input again, and the output level of the processed block
+  // together; false when an output sample is not finite.
+  bool MeasureInputAndFiniteOutput(const InputLanes& input, int n);
+  void KeepInputFollowerFinite();
   void RunProcessors(int n);
+  // The processed block times the output gain, into the host's output lanes.
   void WriteOutputs(double** outputs, int offset, int n);
-  bool ProcessingIsFinite(int n) const;
+  // A non-finite detector or carried gain never recovers by itself.
+  bool CompressorHistoriesAreFinite() const;
   void ClearSignalState();
 
   void ApplyAutoInputGain();

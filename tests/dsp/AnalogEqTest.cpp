@@ -165,6 +165,48 @@ TEST(AnalogEq, RemovingTheBoostSwitchesAnUnsetLowPassOff) {
   EXPECT_FALSE(eq.mLowPassOn);
 }
 
+// The block a high-shelf boost takes the low-pass over, the low-pass runs twice: once over the whole block on
+// the design it had, then redesigned toward the linked cutoff over the whole block again, and the shelf
+// follows. The EQ runs its filters a short piece at a time; the second run must still start from where the
+// first left the whole block.
+TEST(AnalogEq, LowPassTakenOverByTheShelfLinkRunsTwiceOverTheBlock) {
+  const int rate = 48000;
+  const int frames = 512;
+  analog_eq eq;
+  SetHighPassOnly(eq, rate, 100);
+  eq.mHighPassOn = false;
+  eq.mLowPassHz = 19900;
+  eq.mLowPassOn = true;
+  eq.mLowPassFreq = eq.mLowPassMax = 19900.0 / rate;
+  std::vector<double> silence(2 * frames, 0.0);
+  RunBlocks(eq, silence, 200);  // every setting settled, the filters at rest
+
+  std::vector<double> input(2 * frames);
+  for (int i = 0; i < 2 * frames; ++i) input[i] = std::sin(0.05 * i * i / frames) * (i % 2 ? 0.3 : 0.7);
+  const double ownCutoff = eq.mLowPassSmoothed[0];
+  eq.mHighShelfGain = 6;
+  std::vector<double> output = input;
+  eq.ProcessBlock(output.data(), frames);
+  ASSERT_TRUE(eq.mShelfLinkedLowPass);
+  ASSERT_LT(eq.mLowPassSmoothed[0], ownCutoff);
+
+  Dsp::ButterLowPass<2, 2> lowPass;
+  Dsp::DesignSpec spec{};
+  spec.mDesignOrder = 2;
+  spec.mDesignRate = 1;
+  spec.mDesignCutoff = ownCutoff;
+  lowPass.DesignFromSpec(spec);
+  Dsp::BiquadHighShelf<2> highShelf;
+  highShelf.DesignHighShelf(eq.mHighShelfSmoothed[0], eq.mHighShelfSmoothed[1], 0.5);
+  std::vector<double> expected = input;
+  lowPass.ProcessDirectForm1(frames, expected.data(), 0);
+  spec.mDesignCutoff = eq.mLowPassSmoothed[0];
+  lowPass.DesignFromSpec(spec);
+  lowPass.ProcessDirectForm1(frames, expected.data(), 0);
+  highShelf.ProcessDirectForm1(frames, expected.data(), 0);
+  for (int i = 0; i < 2 * frames; ++i) ASSERT_EQ(output[i], expected[i]) << "sample " << i;
+}
+
 // One shelf or peak as a test sets and reads it.
 struct Band {
   const char* name;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -73,6 +74,16 @@ TEST(SaturationCurve, IsOddWithSlopeAndLimitOfItsCoefficientRatios) {
   EXPECT_NEAR(slope, 1.0043, 1e-4);
   EXPECT_NEAR(limit, 1.0081, 1e-4);
   for (double h : {0.01, 0.3, 1.0, 4.0, 50.0}) EXPECT_EQ(SaturationCurve(-h), -SaturationCurve(h));
+}
+
+// The form for arguments known not to be negative gives the general form's bits wherever it may be used.
+TEST(SaturationCurve, NonNegativeFormIsTheCurveAtOrAboveZero) {
+  for (double h : {0.0, 4.9e-324, 1e-300, 1e-160, 1e-8, 0.01, 0.3, 1.0, 4.0, 50.0, 1e6, 1e150, 1e300,
+                   static_cast<double>(INFINITY)}) {
+    const double general = SaturationCurve(h);
+    const double nonNegative = SaturationCurve<true>(h);
+    EXPECT_EQ(std::memcmp(&general, &nonNegative, sizeof general), 0) << h << ": " << general << " " << nonNegative;
+  }
 }
 
 TEST(VCACompressor, DcSettlesOnTheThresholdAndRatioLaw) {
@@ -336,18 +347,22 @@ TEST(Compressors, RightChannelOffsetOnlyWithAnalogueStageAndMismatch) {
   for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
     std::srand(seed);
     VCACompressor vca;
-    const double offset = vca.mRightGainOffset;
-    EXPECT_TRUE((offset >= -0.005 && offset <= -0.00005) || (offset >= 0.00505 && offset <= 0.01)) << offset;
-    for (bool analogue : {false, true}) {
-      for (bool mismatch : {false, true}) {
-        vca.mAnalogueOn = analogue;
-        vca.mChannelMismatch = mismatch;
-        vca.mGain = 0.5;
-        vca.mThreshold = 1;
-        double frame[2] = {1, 1};
-        vca.CompressBlock(frame, 1);
-        EXPECT_EQ(frame[0], 0.5);
-        EXPECT_EQ(frame[1], analogue && mismatch ? 0.5 + offset : 0.5);
+    VintageFETCompressor fet;
+    VintageOptoCompressor opto;
+    vca.mThreshold = 1;
+    for (CompressorFrame* compressor : std::initializer_list<CompressorFrame*>{&vca, &fet, &opto}) {
+      const double offset = compressor->mRightGainOffset;
+      EXPECT_TRUE((offset >= -0.005 && offset <= -0.00005) || (offset >= 0.00505 && offset <= 0.01)) << offset;
+      for (bool analogue : {false, true}) {
+        for (bool mismatch : {false, true}) {
+          compressor->mAnalogueOn = analogue;
+          compressor->mChannelMismatch = mismatch;
+          compressor->mGain = 0.5;
+          double frame[2] = {1, 1};
+          compressor->CompressBlock(frame, 1);
+          EXPECT_EQ(frame[0], 0.5);
+          EXPECT_EQ(frame[1], analogue && mismatch ? 0.5 + offset : 0.5);
+        }
       }
     }
   }

@@ -95,6 +95,36 @@ TEST(PluginProcessing, InputLevelIsTheHalvedSumOrTheLeftChannelAlone) {
   }
 }
 
+// Without the automatic input gain the input follower runs after the block, beside the output follower,
+// reading the host's input again; it must hear exactly what it hears before the block when the automatic
+// gain needs it there, also where the host processes in place and with samples that count as silence.
+TEST(PluginProcessing, InputFollowerHearsTheSameBeforeOrAfterTheBlock) {
+  for (bool rightConnected : {true, false}) {
+    auto before = MakePreparedPlugin(48000);
+    auto after = MakePreparedPlugin(48000);
+    SetNormalized(*before, kAutoInputGain, 1);
+    for (auto* plugin : {before.get(), after.get()}) {
+      plugin->MarkInputsConnected(1, 1, rightConnected);
+      plugin->mInputFollower.mPeakHold = 0;
+    }
+    StereoSignal input = Noise(48000, 0.8, 7);
+    input.left[700] = kNaN;
+    input.right[9000] = kInf;
+    // Each plug-in processes the same copy of the input in place.
+    StereoSignal beforeLanes = input, afterLanes = input;
+    std::lock_guard<IInstanceLock> beforeProcessing(before->InstanceLock());
+    std::lock_guard<IInstanceLock> afterProcessing(after->InstanceLock());
+    for (size_t start = 0; start < input.Frames(); start += 480) {
+      double* beforeBlock[2] = {beforeLanes.left.data() + start, beforeLanes.right.data() + start};
+      double* afterBlock[2] = {afterLanes.left.data() + start, afterLanes.right.data() + start};
+      before->ProcessBlockDouble(beforeBlock, beforeBlock, 480);
+      after->ProcessBlockDouble(afterBlock, afterBlock, 480);
+      ASSERT_EQ(before->mInputFollower.mEnvelope, after->mInputFollower.mEnvelope) << start;
+      ASSERT_EQ(before->mInputFollower.mPeakHold, after->mInputFollower.mPeakHold) << start;
+    }
+  }
+}
+
 TEST(PluginProcessing, AnUnconnectedRightInputIsSilenceWhateverItsBufferHolds) {
   auto withStaleRight = MakePreparedPlugin(48000);
   auto withSilentRight = MakePreparedPlugin(48000);
@@ -166,6 +196,25 @@ TEST(PluginRobustness, AnOverflowInsideTheChainIsForgottenAfterOneBlock) {
     EXPECT_TRUE(plugin->mInputFollower.IsFinite());
     EXPECT_TRUE(plugin->mOutputFollower.IsFinite());
   }
+}
+
+// The block that overflowed is silenced before the output follower hears it: the follower is left as the
+// clearing leaves it, with the peak hold it had before that block, however loud the block got before it
+// overflowed.
+TEST(PluginRobustness, TheOutputFollowerHearsTheSilencedBlockNotTheOverflow) {
+  auto plugin = MakePreparedPlugin(48000);
+  SetPlain(*plugin, kTrackType, 0);
+  RunBlocks(*plugin, Noise(1024, 0.3, 5), 512);
+  const double peakHold = plugin->mOutputFollower.mPeakHold;
+  StereoSignal input = Noise(512, 0.3, 6);
+  for (size_t i = 100; i < 108; ++i) input.left[i] = input.right[i] = 1e308;
+  const StereoSignal output = RunBlocks(*plugin, input, 512);
+  for (size_t i = 0; i < output.Frames(); ++i) {
+    ASSERT_EQ(output.left[i], 0.0) << i;
+    ASSERT_EQ(output.right[i], 0.0) << i;
+  }
+  EXPECT_EQ(plugin->mOutputFollower.mEnvelope, 0.0);
+  EXPECT_EQ(plugin->mOutputFollower.mPeakHold, peakHold);
 }
 
 // Hosts may set up any rate from 1 Hz to 10 MHz; filters designed beyond their Nyquist frequency must

@@ -1,11 +1,12 @@
 #include "tools/vst3host/SoundFileStream.h"
 
-#include "tools/vst3host/SampleLimit.h"
+#include "tools/vst3host/Interleaving.h"
 
 #include <sndfile.h>
 
 #include <cfloat>
 #include <limits>
+#include <type_traits>
 
 namespace vst3host {
 
@@ -34,6 +35,47 @@ double sampleLimit(int format) {
     default:
       return 1.0;
   }
+}
+
+// 32-bit float files go through the library as floats whatever the caller's sample type: widening to double is
+// exact and narrowing is the same rounding the library would do, and the library then moves a whole chunk in one
+// read or write instead of converting it through its small buffer piece by piece.
+bool isFloatEncoded(int format) { return (format & SF_FORMAT_SUBMASK) == SF_FORMAT_FLOAT; }
+
+// Reads through the library in `Stored`, then into the channels.
+template <class Stored, class Sample>
+int64_t readThrough(SNDFILE* file, std::vector<Stored>& buffer, int channels, Sample* const* planar, int64_t frames) {
+  Stored* interleaved = interleavedFor(buffer, frames, channels);
+  const sf_count_t read = readInterleaved(file, interleaved, frames);
+  // A short read is the end of the data unless the library reports a fault.
+  if (read < 0 || (read < frames && sf_error(file) != SF_ERR_NO_ERROR)) return -1;
+  deinterleave(interleaved, channels, read, planar);
+  return read;
+}
+
+// Interleaves the channels in `Stored` for the library, each sample limited to ±limit in the channels' own type
+// on the way; returns how many were beyond it.
+template <class Stored, class Sample>
+int64_t limitAndInterleave(const Sample* const* planar, int channels, int64_t frames, double limit,
+                           Stored* interleaved) {
+  const auto high = static_cast<Sample>(limit);
+  const auto step = static_cast<size_t>(channels);
+  int64_t clipped = 0;
+  for (size_t c = 0; c < step; ++c) {
+    const Sample* channel = planar[c];
+    for (size_t i = 0; i < static_cast<size_t>(frames); ++i) {
+      Sample sample = channel[i];
+      if (sample > high) {
+        sample = high;
+        ++clipped;
+      } else if (sample < -high) {
+        sample = -high;
+        ++clipped;
+      }
+      interleaved[i * step + c] = static_cast<Stored>(sample);
+    }
+  }
+  return clipped;
 }
 
 // libsndfile's handle, closed with its owner unless already closed.
@@ -79,16 +121,18 @@ bool SoundFileReader::open(const std::string& path, std::string& error) {
   return true;
 }
 
-int64_t SoundFileReader::read(float* interleaved, int64_t frames) { return readFrames(interleaved, frames); }
-int64_t SoundFileReader::read(double* interleaved, int64_t frames) { return readFrames(interleaved, frames); }
+int64_t SoundFileReader::read(float* const* channels, int64_t frames) { return readFrames(channels, frames); }
+int64_t SoundFileReader::read(double* const* channels, int64_t frames) { return readFrames(channels, frames); }
 
 template <class Sample>
-int64_t SoundFileReader::readFrames(Sample* interleaved, int64_t frames) {
+int64_t SoundFileReader::readFrames(Sample* const* channels, int64_t frames) {
   if (!mFile) return -1;
-  const sf_count_t read = readInterleaved(mFile->handle, interleaved, frames);
-  // A short read is the end of the data unless the library reports a fault.
-  if (read < 0 || (read < frames && sf_error(mFile->handle) != SF_ERR_NO_ERROR)) return -1;
-  return read;
+  if constexpr (std::is_same_v<Sample, float>) {
+    return readThrough(mFile->handle, mFloats, mChannels, channels, frames);
+  } else {
+    return isFloatEncoded(mFormat) ? readThrough(mFile->handle, mFloats, mChannels, channels, frames)
+                                   : readThrough(mFile->handle, mDoubles, mChannels, channels, frames);
+  }
 }
 
 SoundFileWriter::SoundFileWriter() = default;
@@ -110,26 +154,38 @@ bool SoundFileWriter::open(const std::string& path, int format, double sampleRat
   sf_command(mFile->handle, SFC_SET_CLIPPING, nullptr, SF_TRUE);
   mPath = path;
   mChannels = channels;
+  mFloatEncoded = isFloatEncoded(info.format);
   mLimit = sampleLimit(info.format);
   return true;
 }
 
-bool SoundFileWriter::write(float* interleaved, int64_t frames, std::string& error) {
-  return writeFrames(interleaved, frames, error);
+bool SoundFileWriter::write(const float* const* channels, int64_t frames, std::string& error) {
+  return writeFrames(channels, frames, error);
 }
-bool SoundFileWriter::write(double* interleaved, int64_t frames, std::string& error) {
-  return writeFrames(interleaved, frames, error);
+bool SoundFileWriter::write(const double* const* channels, int64_t frames, std::string& error) {
+  return writeFrames(channels, frames, error);
 }
 
 template <class Sample>
-bool SoundFileWriter::writeFrames(Sample* interleaved, int64_t frames, std::string& error) {
+bool SoundFileWriter::writeFrames(const Sample* const* channels, int64_t frames, std::string& error) {
   if (!mFile) {
     error = "cannot write " + mPath;
     return false;
   }
-  if (mLimit < std::numeric_limits<double>::infinity())
-    mClipped += limitSamples(interleaved, frames * mChannels, mLimit);
-  if (writeInterleaved(mFile->handle, interleaved, frames) != frames) {
+  sf_count_t written = 0;
+  const auto through = [&](auto& buffer) {
+    auto* interleaved = interleavedFor(buffer, frames, mChannels);
+    mClipped += limitAndInterleave(channels, mChannels, frames, mLimit, interleaved);
+    written = writeInterleaved(mFile->handle, interleaved, frames);
+  };
+  if constexpr (std::is_same_v<Sample, float>) {
+    through(mFloats);
+  } else if (mFloatEncoded) {
+    through(mFloats);
+  } else {
+    through(mDoubles);
+  }
+  if (written != frames) {
     error = "cannot write all of " + mPath + ": " + sf_strerror(mFile->handle);
     return false;
   }

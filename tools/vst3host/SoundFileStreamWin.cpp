@@ -2,6 +2,7 @@
 #include "tools/vst3host/SoundFileStream.h"
 
 #include "tools/vst3host/FloatWav.h"
+#include "tools/vst3host/Interleaving.h"
 
 namespace vst3host {
 
@@ -23,12 +24,16 @@ bool SoundFileReader::open(const std::string& path, std::string& error) {
   return true;
 }
 
-int64_t SoundFileReader::read(float* interleaved, int64_t frames) { return readFrames(interleaved, frames); }
-int64_t SoundFileReader::read(double* interleaved, int64_t frames) { return readFrames(interleaved, frames); }
+int64_t SoundFileReader::read(float* const* channels, int64_t frames) { return readFrames(channels, frames); }
+int64_t SoundFileReader::read(double* const* channels, int64_t frames) { return readFrames(channels, frames); }
 
 template <class Sample>
-int64_t SoundFileReader::readFrames(Sample* interleaved, int64_t frames) {
-  return mFile ? mFile->read(interleaved, frames) : -1;
+int64_t SoundFileReader::readFrames(Sample* const* channels, int64_t frames) {
+  if (!mFile) return -1;
+  Sample* interleaved = interleavedFor(bufferOf<Sample>(mFloats, mDoubles), frames, mChannels);
+  const int64_t read = mFile->read(interleaved, frames);
+  if (read > 0) deinterleave(interleaved, mChannels, read, channels);
+  return read;
 }
 
 SoundFileWriter::SoundFileWriter() = default;
@@ -43,19 +48,21 @@ bool SoundFileWriter::open(const std::string& path, int format, double sampleRat
   return true;
 }
 
-bool SoundFileWriter::write(float* interleaved, int64_t frames, std::string& error) {
-  return writeFrames(interleaved, frames, error);
+bool SoundFileWriter::write(const float* const* channels, int64_t frames, std::string& error) {
+  return writeFrames(channels, frames, error);
 }
-bool SoundFileWriter::write(double* interleaved, int64_t frames, std::string& error) {
-  return writeFrames(interleaved, frames, error);
+bool SoundFileWriter::write(const double* const* channels, int64_t frames, std::string& error) {
+  return writeFrames(channels, frames, error);
 }
 
 template <class Sample>
-bool SoundFileWriter::writeFrames(Sample* interleaved, int64_t frames, std::string& error) {
+bool SoundFileWriter::writeFrames(const Sample* const* channels, int64_t frames, std::string& error) {
   if (!mFile) {
     error = "cannot write " + mPath;
     return false;
   }
+  Sample* interleaved = interleavedFor(bufferOf<Sample>(mFloats, mDoubles), frames, mChannels);
+  interleave(channels, mChannels, frames, interleaved);
   const bool written = mFile->write(interleaved, frames, error);
   mClipped = mFile->clippedSamples();
   mFrames = mFile->framesWritten();

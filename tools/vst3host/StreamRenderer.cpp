@@ -13,59 +13,48 @@ namespace {
 // per-call cost vanishes, small enough that a chunk stays in the cache from reading to writing.
 constexpr int64_t kChunkFrames = 8192;
 
-// One chunk of audio: interleaved as the file holds it, planar as the plug-in takes it.
+// One chunk of audio, one array per channel as the plug-in takes it.
 template <class Sample>
 class Chunk {
  public:
   Chunk(int channels, int64_t capacity)
-      : mChannels(static_cast<size_t>(channels)),
-        mCapacity(capacity),
-        mInterleaved(mChannels * static_cast<size_t>(capacity)),
-        mPlanar(mChannels, std::vector<Sample>(static_cast<size_t>(capacity))),
-        mPointers(mChannels) {}
+      : mCapacity(capacity),
+        mChannels(static_cast<size_t>(channels), std::vector<Sample>(static_cast<size_t>(capacity))),
+        mStarts(mChannels.size()),
+        mPointers(mChannels.size()) {
+    for (size_t c = 0; c < mChannels.size(); ++c) mStarts[c] = mChannels[c].data();
+  }
 
   int64_t capacity() const { return mCapacity; }
   // Frames it holds; -1 after a failed read.
   int64_t frames() const { return mFrames; }
 
   // Fills the chunk from the file; the last chunk of a file comes up short.
-  void read(SoundFileReader& reader) {
-    mFrames = reader.read(mInterleaved.data(), mCapacity);
-    for (size_t c = 0; c < mChannels; ++c) {
-      Sample* channel = mPlanar[c].data();
-      for (int64_t i = 0; i < mFrames; ++i) channel[i] = mInterleaved[static_cast<size_t>(i) * mChannels + c];
-    }
-  }
+  void read(SoundFileReader& reader) { mFrames = reader.read(mStarts.data(), mCapacity); }
 
-  bool write(SoundFileWriter& writer, std::string& error) {
-    for (size_t c = 0; c < mChannels; ++c) {
-      const Sample* channel = mPlanar[c].data();
-      for (int64_t i = 0; i < mFrames; ++i) mInterleaved[static_cast<size_t>(i) * mChannels + c] = channel[i];
-    }
-    return writer.write(mInterleaved.data(), mFrames, error);
-  }
+  bool write(SoundFileWriter& writer, std::string& error) { return writer.write(mStarts.data(), mFrames, error); }
 
   void silence(int64_t frames) {
     mFrames = frames;
-    for (std::vector<Sample>& channel : mPlanar) std::fill_n(channel.begin(), frames, Sample(0));
+    for (std::vector<Sample>& channel : mChannels) std::fill_n(channel.begin(), frames, Sample(0));
   }
 
   // Runs the chunk through the instance in place, in blocks of `blockSize`.
   bool process(PluginInstance& instance, int32 blockSize) {
     for (int64_t start = 0; start < mFrames; start += blockSize) {
       const auto count = static_cast<int32>(std::min<int64_t>(blockSize, mFrames - start));
-      for (size_t c = 0; c < mChannels; ++c) mPointers[c] = mPlanar[c].data() + start;
+      for (size_t c = 0; c < mChannels.size(); ++c) mPointers[c] = mStarts[c] + start;
       if (!instance.process(mPointers.data(), mPointers.data(), count)) return false;
     }
     return true;
   }
 
  private:
-  size_t mChannels;
   int64_t mCapacity;
   int64_t mFrames = 0;
-  std::vector<Sample> mInterleaved;
-  std::vector<std::vector<Sample>> mPlanar;
+  std::vector<std::vector<Sample>> mChannels;
+  // The start of each channel, and of each channel's block in the current process call.
+  std::vector<Sample*> mStarts;
   std::vector<Sample*> mPointers;
 };
 

@@ -16,16 +16,17 @@ bool readAudioFile(const std::string& path, AudioData& audio, std::string& error
   if (!reader.open(path, error)) return false;
   const auto channelCount = static_cast<size_t>(reader.channels());
   std::vector<std::vector<double>> channels(channelCount);
-  std::vector<double> interleaved(static_cast<size_t>(kChunkFrames) * channelCount);
+  std::vector<std::vector<double>> chunk(channelCount, std::vector<double>(static_cast<size_t>(kChunkFrames)));
+  std::vector<double*> chunkStarts;
+  for (std::vector<double>& channel : chunk) chunkStarts.push_back(channel.data());
   for (;;) {
-    const int64_t read = reader.read(interleaved.data(), kChunkFrames);
+    const int64_t read = reader.read(chunkStarts.data(), kChunkFrames);
     if (read < 0) {
       error = "cannot read " + path;
       return false;
     }
-    for (int64_t frame = 0; frame < read; ++frame)
-      for (size_t c = 0; c < channelCount; ++c)
-        channels[c].push_back(interleaved[static_cast<size_t>(frame) * channelCount + c]);
+    for (size_t c = 0; c < channelCount; ++c)
+      channels[c].insert(channels[c].end(), chunk[c].begin(), chunk[c].begin() + read);
     if (read < kChunkFrames) break;
   }
   audio.sampleRate = reader.sampleRate();
@@ -39,13 +40,11 @@ bool writeAudioFile(const std::string& path, const AudioData& audio, std::string
   const size_t channelCount = audio.channels.size();
   if (!writer.open(path, audio.format, audio.sampleRate, static_cast<int>(channelCount), error)) return false;
   const size_t frames = audio.frameCount();
-  std::vector<double> interleaved(static_cast<size_t>(kChunkFrames) * channelCount);
+  std::vector<const double*> starts(channelCount);
   for (size_t start = 0; start < frames; start += static_cast<size_t>(kChunkFrames)) {
     const size_t count = std::min(frames - start, static_cast<size_t>(kChunkFrames));
-    for (size_t frame = 0; frame < count; ++frame)
-      for (size_t c = 0; c < channelCount; ++c)
-        interleaved[frame * channelCount + c] = audio.channels[c][start + frame];
-    if (!writer.write(interleaved.data(), static_cast<int64_t>(count), error)) return false;
+    for (size_t c = 0; c < channelCount; ++c) starts[c] = audio.channels[c].data() + start;
+    if (!writer.write(starts.data(), static_cast<int64_t>(count), error)) return false;
   }
   return writer.close(error);
 }

@@ -22,7 +22,7 @@ auto OutputLevels(const double* stereo, bool stereoOutput, bool& finite) {
   return [stereo, stereoOutput, &finite](int i) {
     const double l = stereo[2 * i];
     const double r = stereo[2 * i + 1];
-    finite = finite & std::isfinite(l) & std::isfinite(r);
+    finite = finite && std::isfinite(l) && std::isfinite(r);
     return stereoOutput ? l + r : l;
   };
 }

@@ -74,7 +74,12 @@ void IGraphicsWin::ForgetView() {
 }
 
 void IGraphicsWin::CloseEditorView() {
-  if (!mViewWnd) return;
+  if (!mViewWnd) {
+    // A host that destroyed its window took the last view with it while the class could not go yet; this is the
+    // first moment it can, before the host unloads the module its procedure lives in.
+    UnregisterWindowClassWhenUnused(mModule);
+    return;
+  }
   CloseTextEntry();
   CloseToolTipWindow();
   HWND view = mViewWnd;

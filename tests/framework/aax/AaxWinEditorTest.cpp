@@ -247,9 +247,9 @@ TEST_F(AaxWinEditor, AnotherContainerWithoutClearingTheFirstMovesTheViewIntoItsW
   EXPECT_EQ(0, ViewWindowsIn(otherWindow.Handle()));
 }
 
-// Disabled until the Windows back end unregisters its class when the host's window took the last view with it:
-// the class stays registered, with a window procedure in a module that the host may unload.
-TEST_F(AaxWinEditor, DISABLED_AHostThatDestroysItsWindowBeforeDeletingTheViewLeavesNothingBehind) {
+// The host's window takes the last view with it while the class cannot go yet; removing the view later must
+// unregister it, or it keeps a window procedure in a module that the host may unload.
+TEST_F(AaxWinEditor, AHostThatDestroysItsWindowBeforeDeletingTheViewLeavesNothingBehind) {
   mGui->SetViewContainer(&mContainer);
   const HWND view = View();
   ASSERT_NE(nullptr, view);

@@ -211,7 +211,9 @@ TEST_F(WinEditor, AHostThatDestroysItsWindowLeavesNoDanglingView) {
   EXPECT_FALSE(mEditor->HasOpenView());
   EXPECT_EQ(nullptr, mEditor->NativeView());
   EXPECT_EQ(0, IGraphicsWin::OpenViewCount());
+  EXPECT_TRUE(ClassRegistered());
   mEditor->CloseEditorView();
+  EXPECT_FALSE(ClassRegistered());
 
   FakeHostWindow nextHost;
   ASSERT_NE(nullptr, mEditor->OpenEditorView(nextHost.Handle()));

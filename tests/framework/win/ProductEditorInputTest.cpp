@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/vst3/IPlugView.h"
 #include "tests/framework/win/FakeHostWindow.h"
+#include "tests/framework/win/ModalScript.h"
 #include "tests/plugin/ProductBundle.h"
 
 namespace {
@@ -20,6 +22,11 @@ constexpr Steinberg::Vst::ParamID kInputGainId = 0;
 // The middle of the input gain knob (drawn at 39, 125, 63 pixels square).
 constexpr int kKnobX = 39 + 31;
 constexpr int kKnobY = 125 + 31;
+constexpr Steinberg::Vst::ParamID kTrackTypeId = 3;
+constexpr int kTrackTypes = 14;
+// The middle of the Track Type caption (drawn at 178, 25 to 293, 40).
+constexpr int kCaptionX = (178 + 293) / 2;
+constexpr int kCaptionY = (25 + 40) / 2;
 
 class ProductEditorInput : public ProductBundleTest {
  protected:
@@ -49,6 +56,34 @@ class ProductEditorInput : public ProductBundleTest {
     PumpMessages(60);
   }
   double InputGain() const { return mInstance->controller()->getParamNormalized(kInputGainId); }
+  double TrackType() const { return mInstance->controller()->getParamNormalized(kTrackTypeId); }
+
+  // A real left press on the Track Type caption; the menu it opens runs its loop inside the press, where the
+  // script answers it. The release comes after the menu has closed, as a user's would.
+  void PressTrackTypeCaption(std::vector<ModalScript::Step> steps) {
+    steps.insert(steps.begin(), [this] {
+      HWND menu = FindThreadWindow("#32768");
+      if (!menu) return false;
+      mShownEntries = GetMenuItemCount(reinterpret_cast<HMENU>(SendMessageA(menu, MN_GETHMENU, 0, 0)));
+      return true;
+    });
+    ModalScript script(std::move(steps));
+    PointAt(kCaptionX, kCaptionY);
+    SendMouseInput(MOUSEEVENTF_LEFTDOWN);
+    PumpMessages(60);
+    SendMouseInput(MOUSEEVENTF_LEFTUP);
+    PumpMessages(60);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_FALSE(script.Rescued());
+    EXPECT_EQ(kTrackTypes, mShownEntries);
+    EXPECT_EQ(nullptr, FindThreadWindow("#32768"));
+  }
+  int Count(EditRecord::Kind kind) const {
+    int count = 0;
+    for (const EditRecord& record : mInstance->handler().records())
+      if (record.kind == kind && record.id == kTrackTypeId) ++count;
+    return count;
+  }
 
   // Each begin is closed by an end of the same parameter before anything else begins, and the performs between
   // them belong to it. Answers the number of edits.
@@ -83,6 +118,7 @@ class ProductEditorInput : public ProductBundleTest {
   std::unique_ptr<vst3host::PluginInstance> mInstance;
   Steinberg::IPtr<Steinberg::IPlugView> mView;
   HWND mEditorWindow = nullptr;
+  int mShownEntries = 0;
 };
 
 TEST_F(ProductEditorInput, DraggingAKnobUpIsOneEditThatRaisesTheParameter) {
@@ -132,6 +168,34 @@ TEST_F(ProductEditorInput, AWheelNotchOverAKnobIsAnEditOfItsOwn) {
   PumpMessages(60);
   EXPECT_EQ(1, BalancedEdits());
   EXPECT_GT(InputGain(), before);
+}
+
+// The menu opens with nothing selected: the third key down is the third type.
+TEST_F(ProductEditorInput, AChoiceInTheTrackTypeMenuSetsTheTypeInOneEdit) {
+  PressTrackTypeCaption({PressMenuKey(VK_DOWN), PressMenuKey(VK_DOWN), PressMenuKey(VK_DOWN), PressMenuKey(VK_RETURN)});
+  const double third = 2.0 / (kTrackTypes - 1);
+  EXPECT_EQ(1, Count(EditRecord::Kind::kBegin));
+  EXPECT_EQ(1, Count(EditRecord::Kind::kEnd));
+  EXPECT_EQ(1, BalancedEdits());
+  const std::vector<EditRecord> records = mInstance->handler().records();
+  const auto perform = std::find_if(records.begin(), records.end(),
+                                    [](const EditRecord& record) { return record.kind == EditRecord::Kind::kPerform; });
+  ASSERT_NE(records.end(), perform);
+  EXPECT_EQ(kTrackTypeId, perform->id);
+  EXPECT_DOUBLE_EQ(third, perform->value);
+  EXPECT_DOUBLE_EQ(third, TrackType());
+  EXPECT_EQ(nullptr, GetCapture());
+}
+
+TEST_F(ProductEditorInput, ADismissedTrackTypeMenuChangesNothingAndStillEndsTheEdit) {
+  const double before = TrackType();
+  PressTrackTypeCaption({PressMenuKey(VK_DOWN), PressMenuKey(VK_ESCAPE)});
+  EXPECT_EQ(1, Count(EditRecord::Kind::kBegin));
+  EXPECT_EQ(1, Count(EditRecord::Kind::kEnd));
+  EXPECT_EQ(0, Count(EditRecord::Kind::kPerform));
+  EXPECT_EQ(1, BalancedEdits());
+  EXPECT_EQ(before, TrackType());
+  EXPECT_EQ(nullptr, GetCapture());
 }
 
 }  // namespace

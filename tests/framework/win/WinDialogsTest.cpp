@@ -314,9 +314,10 @@ TEST_F(WinDialogs, TheClipboardGivesUnicodeTextAsUtf8) {
   PutClipboardText(L"Gr\u00fc\u00dfe \u20ac 12,5 dB");
   std::string text = "old";
   EXPECT_TRUE(mEditor.ReadClipboardText(&text));
-  EXPECT_EQ("Gr\xC3\xBC\xC3\x9F"
-            "e \xE2\x82\xAC 12,5 dB",
-            text);
+  EXPECT_EQ(
+      "Gr\xC3\xBC\xC3\x9F"
+      "e \xE2\x82\xAC 12,5 dB",
+      text);
   PutClipboardText(L"");
   EXPECT_TRUE(mEditor.ReadClipboardText(&text));
   EXPECT_EQ("", text);

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "framework/aax/AAXEffectIdentity.h"
-#include "framework/aax/AAX_CEffectGUI_IPLUG.h"
+#include "framework/aax/AAX_CEffectGUI_Editor.h"
 #include "framework/aax/IPlugAAX.h"
 
 std::recursive_mutex& CreationLock() {
@@ -26,4 +26,4 @@ AAX_IEffectParameters* NewEffectParameters() {
   }
 }
 
-AAX_IEffectGUI* NewEffectGUI() { return new (std::nothrow) AAX_CEffectGUI_IPLUG(); }
+AAX_IEffectGUI* NewEffectGUI() { return new (std::nothrow) AAX_CEffectGUI_Editor(); }

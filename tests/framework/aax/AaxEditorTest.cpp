@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/aax/AAXInstanceCreation.h"
-#include "framework/aax/AAX_CEffectGUI_IPLUG.h"
+#include "framework/aax/AAX_CEffectGUI_Editor.h"
 #include "framework/graphics/IControl.h"
 #include "framework/graphics/IGraphics.h"
 #include "framework/graphics/IPointerState.h"
@@ -15,7 +15,7 @@ namespace {
 
 class AaxEditor : public AaxHostFixture {
  protected:
-  AaxEditor() : mInstance(NewInstanceWithImages()), mGui(static_cast<AAX_CEffectGUI_IPLUG*>(NewEffectGUI())) {
+  AaxEditor() : mInstance(NewInstanceWithImages()), mGui(static_cast<AAX_CEffectGUI_Editor*>(NewEffectGUI())) {
     mContainer.mNative = &mNativeWindow;
   }
 
@@ -42,7 +42,7 @@ class AaxEditor : public AaxHostFixture {
   }
 
   std::unique_ptr<AaxHostInstance> mInstance;
-  std::unique_ptr<AAX_CEffectGUI_IPLUG> mGui;
+  std::unique_ptr<AAX_CEffectGUI_Editor> mGui;
   HostViewContainer mContainer;
   int mNativeWindow = 0;
 };
@@ -95,7 +95,7 @@ TEST_F(AaxEditor, NothingOpensWithoutANativeWindowOrAnEditor) {
   AAX_CEffectParameters notAPlugIn;
   for (AAX_IEffectParameters* parameters :
        {static_cast<AAX_IEffectParameters*>(nullptr), static_cast<AAX_IEffectParameters*>(&notAPlugIn)}) {
-    AAX_CEffectGUI_IPLUG gui;
+    AAX_CEffectGUI_Editor gui;
     gui.Initialize(parameters);
     EXPECT_EQ(gui.PlugGraphics(), nullptr);
     AAX_Point size;

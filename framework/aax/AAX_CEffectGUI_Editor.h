@@ -11,9 +11,9 @@
 class IEditorLink;
 class IPlugAAX;
 
-class AAX_CEffectGUI_IPLUG final : public AAX_CEffectGUI {
+class AAX_CEffectGUI_Editor final : public AAX_CEffectGUI {
  public:
-  ~AAX_CEffectGUI_IPLUG() override;
+  ~AAX_CEffectGUI_Editor() override;
   // The editor's size; size untouched without an editor.
   AAX_Result GetViewSize(AAX_Point* size) const override;
 

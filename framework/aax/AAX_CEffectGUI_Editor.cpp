@@ -1,21 +1,21 @@
-#include "framework/aax/AAX_CEffectGUI_IPLUG.h"
+#include "framework/aax/AAX_CEffectGUI_Editor.h"
 
 #include "framework/IEditorLink.h"
 #include "framework/aax/IPlugAAX.h"
 #include "platform/aax/AAX_IViewContainer.h"
 
-AAX_CEffectGUI_IPLUG::~AAX_CEffectGUI_IPLUG() {
+AAX_CEffectGUI_Editor::~AAX_CEffectGUI_Editor() {
   // A host that destroys the editor object without clearing the container first leaves no dangling container.
   DeleteViewContainer();
 }
 
-void AAX_CEffectGUI_IPLUG::CreateViewContents() {
+void AAX_CEffectGUI_Editor::CreateViewContents() {
   // The host's object is the instance's second base: dynamic_cast finds the plug-in object around it.
   mPlug = dynamic_cast<IPlugAAX*>(GetEffectParameters());
   mPlugGraphics = mPlug ? mPlug->GetEditor() : nullptr;
 }
 
-void AAX_CEffectGUI_IPLUG::CreateViewContainer() {
+void AAX_CEffectGUI_Editor::CreateViewContainer() {
   AAX_IViewContainer* container = GetViewContainer();
   void* native = container ? container->GetPtr() : nullptr;
   if (!mPlugGraphics) return;
@@ -36,7 +36,7 @@ void AAX_CEffectGUI_IPLUG::CreateViewContainer() {
   }
 }
 
-void AAX_CEffectGUI_IPLUG::DeleteViewContainer() {
+void AAX_CEffectGUI_Editor::DeleteViewContainer() {
   if (!mPlugGraphics || !mHostViewContainer) return;
   // A gesture in progress ends here: the host hears its release before the view goes.
   mPlugGraphics->DropMouseCapture();
@@ -46,7 +46,7 @@ void AAX_CEffectGUI_IPLUG::DeleteViewContainer() {
   mHostViewContainer.reset();
 }
 
-AAX_Result AAX_CEffectGUI_IPLUG::GetViewSize(AAX_Point* size) const {
+AAX_Result AAX_CEffectGUI_Editor::GetViewSize(AAX_Point* size) const {
   if (size && mPlugGraphics) {
     size->horz = static_cast<float>(mPlugGraphics->EditorWidth());
     size->vert = static_cast<float>(mPlugGraphics->EditorHeight());

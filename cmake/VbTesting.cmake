@@ -55,3 +55,14 @@ elseif(VB_BUILD_TESTS)
   # The ThreadSanitizer run builds only the stress suites.
   add_custom_target(tsan_suites)
 endif()
+
+# A test program's resource script that names an image our Python script draws at build time: the script is
+# given the image's path in the build folder, where the resource compiler also looks.
+function(vb_add_generated_png target resource_script generator image_name)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(image ${CMAKE_CURRENT_BINARY_DIR}/${image_name})
+  add_custom_command(OUTPUT ${image} COMMAND Python3::Interpreter ${generator} ${image} DEPENDS ${generator}
+    COMMENT "Drawing ${image_name}")
+  set_source_files_properties(${resource_script} PROPERTIES OBJECT_DEPENDS ${image})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()

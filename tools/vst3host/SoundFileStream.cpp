@@ -1,6 +1,7 @@
 #include "tools/vst3host/SoundFileStream.h"
 
 #include "tools/vst3host/Interleaving.h"
+#include "tools/vst3host/SampleLimit.h"
 
 #include <sndfile.h>
 
@@ -65,13 +66,7 @@ int64_t limitAndInterleave(const Sample* const* planar, int channels, int64_t fr
     const Sample* channel = planar[c];
     for (size_t i = 0; i < static_cast<size_t>(frames); ++i) {
       Sample sample = channel[i];
-      if (sample > high) {
-        sample = high;
-        ++clipped;
-      } else if (sample < -high) {
-        sample = -high;
-        ++clipped;
-      }
+      clipped += limitSample(sample, high);
       interleaved[i * step + c] = static_cast<Stored>(sample);
     }
   }

@@ -101,16 +101,19 @@ TEST_F(AaxEditorHostTraffic, SetChunkShowsTheRestoredValuesBeforeTheHostAnswers)
   ASSERT_EQ(instance->LoadChunk(chunk), AAX_SUCCESS);
 
   const IPlugAAX* plug = Plug(*instance);
-  for (int p = 0; p < plug->NParams(); ++p) {
-    const std::vector<const IControl*> controls = ControlsFor(*instance, p);
-    EXPECT_FALSE(controls.empty()) << p;
-    for (const IControl* control : controls)
-      EXPECT_NEAR(control->mNormValue, plug->GetParam(p)->ToNormalized(), 1e-12) << p;
-  }
-  for (const IControl* knob : ControlsFor(*instance, 0)) EXPECT_NEAR(knob->mNormValue, 0.5, 1e-12) << "-7.5 dB";
-
+  for (int p = 0; p < plug->NParams(); ++p) ASSERT_EQ(plug->GetParam(p)->mPlainValue, stored[p]) << p;
+  const auto expectControlsShowTheValues = [&](const char* when) {
+    for (int p = 0; p < plug->NParams(); ++p) {
+      const std::vector<const IControl*> controls = ControlsFor(*instance, p);
+      EXPECT_FALSE(controls.empty()) << p;
+      for (const IControl* control : controls)
+        EXPECT_NEAR(control->mNormValue, plug->GetParam(p)->ToNormalized(), 1e-12) << when << ", parameter " << p;
+    }
+  };
+  expectControlsShowTheValues("before the host answers");
+  EXPECT_NEAR(ControlsFor(*instance, 0).at(0)->mNormValue, 0.5, 1e-12) << "-7.5 dB on the gain curve";
   instance->mAutomation.FlushAnswers();
-  for (const IControl* knob : ControlsFor(*instance, 0)) EXPECT_NEAR(knob->mNormValue, 0.5, 1e-12) << "-7.5 dB";
+  expectControlsShowTheValues("after the host answered");
 }
 
 TEST_F(AaxEditorHostTraffic, EachModifierOfAPressReachesTheHostAsItsOwnBit) {

@@ -47,9 +47,9 @@ class IPlugAAX : public IPlugBase, public AAX_CIPlugParameters {
   void RenderInstance(IAAXRenderFields* fields) override;
 
   // ---- State chunk [host] ----
-  // The largest chunk SetChunk reads, the bound the framework sets on any saved state it reads (a preset file):
-  // far above what a later version may append, far below a size only a damaged record claims.
-  static constexpr std::int32_t kLargestChunkBytes = kMaxPresetFileBytes;
+  // The largest chunk SetChunk reads: room for 8192 parameters, far more than a later version of a plug-in may
+  // append to its state; a larger size is one only a damaged record claims.
+  static constexpr std::int32_t kLargestChunkBytes = 1 << 16;
   // The one chunk is the state as WriteState writes it, identified by the plug-in code.
   AAX_Result GetChunkIDFromIndex(std::int32_t index, AAX_CTypeID* id) const override;
   // -20007 (size 0) for another identifier or when the state cannot be written.

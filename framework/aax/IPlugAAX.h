@@ -47,14 +47,17 @@ class IPlugAAX : public IPlugBase, public AAX_CIPlugParameters {
   void RenderInstance(IAAXRenderFields* fields) override;
 
   // ---- State chunk [host] ----
+  // The largest chunk SetChunk reads: room for 8192 parameters, far more than a later version of a plug-in may
+  // append to its state; a larger size is one only a damaged record claims.
+  static constexpr std::int32_t kLargestChunkBytes = 1 << 16;
   // The one chunk is the state as WriteState writes it, identified by the plug-in code.
   AAX_Result GetChunkIDFromIndex(std::int32_t index, AAX_CTypeID* id) const override;
   // -20007 (size 0) for another identifier or when the state cannot be written.
   AAX_Result GetChunkSize(AAX_CTypeID id, std::uint32_t* size) override;
   // The chunk's fSize is the room the host allocated: a state that needs more gives -20008, chunk untouched.
   AAX_Result GetChunk(AAX_CTypeID id, AAX_SPlugInChunk* chunk) override;
-  // Takes a chunk whose size is exactly the state's; any other size (negative, short, oversized) or unreadable
-  // data gives -20008 and changes nothing.
+  // Reads the state from the start of the chunk's data and ignores any bytes after it. A size below the state's
+  // (negative included) or above kLargestChunkBytes, or unreadable data, gives -20008 and changes nothing.
   AAX_Result SetChunk(AAX_CTypeID id, const AAX_SPlugInChunk* chunk) override;
   AAX_Result CompareActiveChunk(const AAX_SPlugInChunk* chunk, bool* isEqual) override;
 

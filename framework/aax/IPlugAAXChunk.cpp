@@ -44,11 +44,12 @@ AAX_Result IPlugAAX::GetChunk(AAX_CTypeID id, AAX_SPlugInChunk* chunk) {
 AAX_Result IPlugAAX::SetChunk(AAX_CTypeID id, const AAX_SPlugInChunk* chunk) {
   if (!chunk) return AAX_ERROR_NULL_OBJECT;
   if (!IsChunkOf(id, mPluginCode)) return AAX_ERROR_INVALID_CHUNK_ID;
-  // Only a chunk of exactly the state's size is read: a larger size cannot be trusted to be the record's, and
-  // a smaller one would leave some parameters as they were while the call reported them restored.
+  // The state is read from the start of the data and what follows it is ignored, so a chunk that a later version
+  // saved with more data still restores these values. A shorter chunk would leave some parameters as they were
+  // while the call reported them restored, and a negative or absurd size is a damaged record: both are refused.
   IDataChunk current;
   if (!WriteState(&current)) return AAX_ERROR_INVALID_CHUNK_ID;
-  if (chunk->fSize != current.Size()) return AAX_ERROR_INCORRECT_CHUNK_SIZE;
+  if (chunk->fSize < current.Size() || chunk->fSize > kLargestChunkBytes) return AAX_ERROR_INCORRECT_CHUNK_SIZE;
   IDataChunk state;
   if (!state.PutBytes(chunk->fData, chunk->fSize)) return AAX_ERROR_INCORRECT_CHUNK_SIZE;
   if (ReadState(&state, 0) < 0) return AAX_ERROR_INCORRECT_CHUNK_SIZE;

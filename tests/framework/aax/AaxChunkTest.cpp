@@ -1,5 +1,6 @@
-// The state chunk: identifiers, sizes, the data at offset 56, a round trip between instances, refused chunks and
-// the comparison with the live state.
+// The state chunk: identifiers, sizes, the data at offset 56, a round trip between instances, longer chunks,
+// refused chunks, a restore whose host answers late and the comparison with the live state.
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -97,17 +98,45 @@ TEST_F(AaxChunk, RoundTripBetweenInstancesRestoresReportsAndCountsOnce) {
   }
 }
 
+TEST_F(AaxChunk, LongerChunksRestoreTheSixValuesFromTheStartOfTheData) {
+  auto source = Host().NewInstance(2);
+  MoveAll(*source);
+  const std::vector<double> values = PlainValues(Plug(*source));
+  for (std::int32_t size : {56, 4096, IPlugAAX::kLargestChunkBytes}) {
+    // What a later version appended; read as the state, it would set other values.
+    HostChunk chunk(size);
+    chunk.Record()->fChunkID = kPluginId;
+    std::memset(chunk.Record()->fData, 0x3F, static_cast<std::size_t>(size));
+    std::memcpy(chunk.Record()->fData, values.data(), values.size() * sizeof(double));
+
+    auto target = Host().NewInstance(2);
+    const std::int32_t before = Changes(*target);
+    ASSERT_EQ(target->LoadChunk(chunk), AAX_SUCCESS) << size;
+    EXPECT_EQ(PlainValues(Plug(*target)), values) << size;
+    EXPECT_EQ(target->mAutomation.mLog.size(), 6u) << size;
+    EXPECT_EQ(Changes(*target), before + 6 + 1) << size;
+    bool equal = false;
+    EXPECT_EQ(target->Parameters()->CompareActiveChunk(chunk.Record(), &equal), AAX_SUCCESS);
+    EXPECT_TRUE(equal) << size;
+  }
+}
+
 TEST_F(AaxChunk, RefusedChunksChangeNothing) {
   auto instance = Host().NewInstance(2);
   MoveAll(*instance);
   const std::vector<double> values = PlainValues(Plug(*instance));
   const std::vector<double> other(6, 1.0);
   HostChunk shortChunk = ChunkOf({1.0, 1.0, 1.0});
+  HostChunk twentyBytes(20);
+  twentyBytes.Record()->fChunkID = kPluginId;
+  std::memcpy(twentyBytes.Record()->fData, other.data(), 20);
   HostChunk negative = ChunkOf(other);
   negative.Record()->fSize = -48;
   HostChunk oversized = ChunkOf(other);
   oversized.Record()->fSize = 0x7FFFFFFF;
-  HostChunk longer = ChunkOf({1, 1, 1, 1, 1, 1, 1});
+  // Refused on its size alone: the record need not hold what it claims.
+  HostChunk justPastTheLargest = ChunkOf(other);
+  justPastTheLargest.Record()->fSize = IPlugAAX::kLargestChunkBytes + 1;
   HostChunk empty(0);
   empty.Record()->fChunkID = kPluginId;
   const struct {
@@ -117,9 +146,10 @@ TEST_F(AaxChunk, RefusedChunksChangeNothing) {
     AAX_Result mResult;
   } table[] = {
       {"short", kPluginId, &shortChunk, AAX_ERROR_INCORRECT_CHUNK_SIZE},
+      {"20 bytes", kPluginId, &twentyBytes, AAX_ERROR_INCORRECT_CHUNK_SIZE},
       {"negative size", kPluginId, &negative, AAX_ERROR_INCORRECT_CHUNK_SIZE},
       {"oversized size", kPluginId, &oversized, AAX_ERROR_INCORRECT_CHUNK_SIZE},
-      {"longer than the state", kPluginId, &longer, AAX_ERROR_INCORRECT_CHUNK_SIZE},
+      {"one byte past the largest chunk", kPluginId, &justPastTheLargest, AAX_ERROR_INCORRECT_CHUNK_SIZE},
       {"empty", kPluginId, &empty, AAX_ERROR_INCORRECT_CHUNK_SIZE},
       {"foreign identifier", FourCharCode("Vrlx"), &negative, AAX_ERROR_INVALID_CHUNK_ID},
   };
@@ -132,6 +162,30 @@ TEST_F(AaxChunk, RefusedChunksChangeNothing) {
   EXPECT_EQ(Changes(*instance), before);
   EXPECT_TRUE(instance->mAutomation.mLog.empty());
   EXPECT_EQ(instance->Parameters()->SetChunk(kPluginId, nullptr), AAX_ERROR_NULL_OBJECT);
+}
+
+TEST_F(AaxChunk, ARestoreHoldsWhileTheHostsAnswersArriveLater) {
+  auto instance = Host().NewInstance(2);
+  instance->mAutomation.mAnswersLater = true;
+  // Values whose normalized form the host sends back unchanged: -7.5 and -13.125 dB are 0.5 and 0.25 on the
+  // gain curve.
+  const std::vector<double> stored{-7.5, -13.125, 40, 2, 1, 0};
+  const std::int32_t before = Changes(*instance);
+  ASSERT_EQ(instance->LoadChunk(ChunkOf(stored)), AAX_SUCCESS);
+  // The plug-in does not wait for the host: it holds the values at once, the host's parameters not yet.
+  EXPECT_EQ(PlainValues(Plug(*instance)), stored);
+  EXPECT_EQ(Changes(*instance), before + 1);
+  EXPECT_EQ(instance->mAutomation.mLog.front(), "set 1 0.5");
+  EXPECT_DOUBLE_EQ(Plug(*instance)->Parameters().GetParameterByID("1")->GetNormalizedValue(), std::sqrt(0.5))
+      << "0 dB, the default, until the host answers";
+
+  instance->mAutomation.FlushAnswers();
+  EXPECT_EQ(PlainValues(Plug(*instance)), stored);
+  EXPECT_EQ(Changes(*instance), before + 1 + 6);
+  for (int i = 0; i < 6; ++i) {
+    const AAX_IParameter* hostParam = Plug(*instance)->Parameters().GetParameter(i + 1);
+    EXPECT_DOUBLE_EQ(hostParam->GetNormalizedValue(), Plug(*instance)->GetParam(i)->ToNormalized()) << i;
+  }
 }
 
 TEST_F(AaxChunk, StoredValuesOutsideTheRangesAreLimited) {

@@ -33,7 +33,18 @@ AAX_Result HostAutomation::PostSetValueRequest(const char* id, double normalized
   char line[96];
   std::snprintf(line, sizeof line, "set %s %.6g", id, normalized);
   mLog.push_back(line);
+  if (mAnswersLater) {
+    mPendingAnswers.push_back({id, normalized});
+    return AAX_SUCCESS;
+  }
   return mEchoTo ? mEchoTo->UpdateParameterNormalizedValue(id, normalized, 0) : AAX_SUCCESS;
+}
+
+void HostAutomation::FlushAnswers() {
+  std::vector<Answer> answers;
+  answers.swap(mPendingAnswers);  // an answer may post new requests, which wait for the next flush
+  for (const Answer& answer : answers)
+    if (mEchoTo) mEchoTo->UpdateParameterNormalizedValue(answer.mId.c_str(), answer.mNormalized, 0);
 }
 
 AAX_Result HostAutomation::ReleaseParameter(const char* id) {

@@ -1,6 +1,6 @@
 // The objects our mini AAX host hands to a plug-in instance: its controller, its automation (which records the
-// plug-in's gestures and, as a host does, echoes value requests back), the transport and MIDI nodes of the field
-// block, a chunk record and a view container. All plain data the tests set and read.
+// plug-in's gestures and, as a host does, echoes value requests back, at once or later), the transport and MIDI
+// nodes of the field block, a chunk record and a view container. All plain data the tests set and read.
 #pragma once
 
 #include <cstdint>
@@ -31,9 +31,20 @@ class HostAutomation final : public AAX_IAutomationDelegate {
   AAX_Result TouchParameter(const char* id) override;
   AAX_Result PostSetValueRequest(const char* id, double normalized) override;
   AAX_Result ReleaseParameter(const char* id) override;
+  // Sends the answers held back while mAnswersLater was set, in the order of their requests.
+  void FlushAnswers();
 
   std::vector<std::string> mLog;             // "touch 3", "set 3 0.5", "release 3"
   AAX_IEffectParameters* mEchoTo = nullptr;  // value requests come back here, as the host's answer
+  // A real host may answer a value request later, from its own queue: the answers wait for FlushAnswers.
+  bool mAnswersLater = false;
+
+ private:
+  struct Answer {
+    std::string mId;
+    double mNormalized;
+  };
+  std::vector<Answer> mPendingAnswers;
 };
 
 class HostTransport final : public AAX_ITransport {

@@ -1,8 +1,8 @@
 // libFuzzer target: arbitrary chunk records handed to the AAX adapter's SetChunk and CompareActiveChunk. The
 // input's first four bytes are the size the record claims, the next four its identifier, the rest its data (the
-// record holds at least what it claims up to 4096 bytes, as a host's allocation does; larger claims are lies). Nothing
-// may crash or read past the record, a refused chunk must change nothing, and every value must stay within its
-// parameter's range.
+// record holds at least what it claims up to the largest chunk the adapter reads, as a host's allocation does;
+// larger claims are lies). Nothing may crash or read past the record, a refused chunk must change nothing, and
+// every value must stay within its parameter's range.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -50,9 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Half the inputs get the plug-in's identifier, so that the size and data checks are reached.
   if (id & 1) id = FourCharCode("VrBm");
   const std::size_t dataBytes = size - 8;
-  // A claim beyond what a test allocation can hold stays a claim: the record then holds only the data.
-  constexpr std::int32_t kLargestHeldClaim = 4096;
-  const bool held = claimed <= kLargestHeldClaim;
+  // A claim beyond what the adapter reads stays a claim: the record then holds only the data.
+  const bool held = claimed <= IPlugAAX::kLargestChunkBytes;
   const std::size_t room = held && claimed > 0 ? std::max(dataBytes, static_cast<std::size_t>(claimed)) : dataBytes;
 
   std::vector<std::uint64_t> storage((AAX_kChunkHeaderSize + room + 7) / 8 + 1, 0);

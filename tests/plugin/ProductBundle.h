@@ -25,17 +25,18 @@ class ProductBundleTest : public ::testing::Test {
     sModule = nullptr;
   }
 
-  // An initialised instance, set up for 64-bit stereo processing, with parameters given as plain values.
+  // An initialised instance, set up for stereo processing of 64-bit samples (or the sample size given), with
+  // parameters given as plain values.
   static std::unique_ptr<vst3host::PluginInstance> Instance(
       double rate, int maxBlock, const std::vector<std::pair<const char*, double>>& plainValues = {},
-      const std::string& hostName = "test host") {
+      const std::string& hostName = "test host", Steinberg::int32 sampleSize = Steinberg::Vst::kSample64) {
     Steinberg::PClassInfo info{};
     EXPECT_EQ(Steinberg::kResultOk, sModule->factory()->getClassInfo(0, &info));
     std::string error;
     auto instance = vst3host::PluginInstance::create(sModule->factory(), info.cid, hostName, error);
     EXPECT_TRUE(instance) << error;
     if (!instance) return nullptr;
-    EXPECT_TRUE(instance->prepare(rate, maxBlock, Steinberg::Vst::kSample64, 2, error)) << error;
+    EXPECT_TRUE(instance->prepare(rate, maxBlock, sampleSize, 2, error)) << error;
     for (const auto& [title, plain] : plainValues) Queue(*instance, title, plain);
     return instance;
   }

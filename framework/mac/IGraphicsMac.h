@@ -42,7 +42,7 @@ class IGraphicsMac : public IGraphics {
   void GetUserDataFolder(std::string* path) override;
   void AskForFile(std::string* file, int action, std::string* folder, const char* extensions) override;
   bool AskForColour(IColor* colour, const char* prompt) override;
-  // Opens web addresses (http://, https://) only.
+  // Opens only what IsOpenableWebAddress allows; a refused address shows the failure text, when given, in an alert.
   bool LaunchURL(const char* url, const char* title, const char* confirmText, const char* failureText) override;
   void* OpenEditorView(void* parent) override;
   void EmbedInHostWindow(void* hostWindow) override;
@@ -60,6 +60,8 @@ class IGraphicsMac : public IGraphics {
   static RasterBitmap* LoadBundleImage(const char* bundleIdentifier, const char* fileName);
   // The macOS version value (10.7 is 0x1070), read once per process; 0 when the system does not say.
   static int CachedOSVersion();
+  // The same value, for a caller that wants it in the trace too.
+  static int GetUserOSVersion();
 
   // Read-outs for the view and the tests.
   int EditorHeightPoints() const { return mEditorHeight; }

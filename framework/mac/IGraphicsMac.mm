@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "framework/ITrace.h"
 #include "framework/graphics/IControl.h"
 #include "framework/mac/CocoaMenu.h"
 #include "framework/mac/IGraphicsCocoa.h"
@@ -9,8 +10,8 @@
 #include "framework/mac/rules/MacOSVersion.h"
 #include "framework/mac/rules/PixelDoubling.h"
 #include "platform/cocoa/CocoaCompat.h"
-#include "platform/raster/RasterSysBitmap.h"
 #include "platform/raster/RasterPng.h"
+#include "platform/raster/RasterSysBitmap.h"
 
 namespace {
 
@@ -42,6 +43,12 @@ int IGraphicsMac::CachedOSVersion() {
   static std::once_flag once;
   static int version = 0;
   std::call_once(once, [] { version = ReadOSVersion(); });
+  return version;
+}
+
+int IGraphicsMac::GetUserOSVersion() {
+  const int version = CachedOSVersion();
+  DebugLog("GetUserOSVersion", __LINE__, "%x", version);
   return version;
 }
 

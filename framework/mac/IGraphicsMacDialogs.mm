@@ -2,6 +2,7 @@
 // colours, web addresses, the clipboard and folders. Main thread only; menus, alerts and panels are modal.
 #include "framework/mac/IGraphicsMac.h"
 
+#include "framework/graphics/IWebAddress.h"
 #include "framework/mac/IGraphicsCocoa.h"
 #include "framework/mac/rules/CocoaDialogRules.h"
 #include "platform/cocoa/CocoaCompat.h"
@@ -57,9 +58,11 @@ bool IGraphicsMac::AskForColour(IColor* colour, const char* prompt) {
   return true;
 }
 
-bool IGraphicsMac::LaunchURL(const char* url, const char*, const char*, const char*) {
-  if (!IsWebAddress(url)) return false;
-  return CompatOpenWebAddress(url);
+bool IGraphicsMac::LaunchURL(const char* url, const char* title, const char*, const char* failureText) {
+  if (IsOpenableWebAddress(url)) return CompatOpenWebAddress(url);
+  // A refused address gets the failure box the Windows editor shows for an address it could not open.
+  if (failureText != nullptr) ShowAlertBox(failureText, title, kAlertOk);
+  return false;
 }
 
 bool IGraphicsMac::ReadClipboardText(std::string* text) {
@@ -77,7 +80,9 @@ void IGraphicsMac::AskForFile(std::string* file, int action, std::string* folder
   }
   NSString* defaultName = MakeNSString(file->c_str());
   if (folder->empty()) *folder = "~/Desktop";
-  NSString* startFolder = MakeNSString(folder->c_str());
+  // The folder string keeps the tilde; the panel is given the real path, since GNUstep's panels do not expand
+  // one and would start at the root instead.
+  NSString* startFolder = [MakeNSString(folder->c_str()) stringByExpandingTildeInPath];
   *file = "";
   NSArray* types = [MakeNSString(extensions) componentsSeparatedByString:@" "];
   NSSavePanel* panel = nil;

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cwchar>
 
+#include "framework/graphics/IWebAddress.h"
 #include "framework/win/IGraphicsWin.h"
 #include "framework/win/WinFileFilter.h"
 
@@ -135,9 +136,12 @@ bool IGraphicsWin::AskForColour(IColor* colour, const char* prompt) {
 }
 
 bool IGraphicsWin::LaunchURL(const char* url, const char* title, const char* confirmText, const char* failureText) {
-  if (!IsOpenableWebAddress(url)) return false;
-  if (confirmText && MessageBoxA(mViewWnd, confirmText, title, MB_YESNO) != IDYES) return false;
-  if (mUrlOpener->IsConnected() && mUrlOpener->Open(mViewWnd, url)) return true;
+  // An address the rule refuses cannot be opened: the user hears so as for any other that fails, without first
+  // being asked to confirm a page that will never show.
+  if (IsOpenableWebAddress(url)) {
+    if (confirmText && MessageBoxA(mViewWnd, confirmText, title, MB_YESNO) != IDYES) return false;
+    if (mUrlOpener->IsConnected() && mUrlOpener->Open(mViewWnd, url)) return true;
+  }
   if (failureText) MessageBoxA(mViewWnd, failureText, title, MB_OK);
   return false;
 }

@@ -15,8 +15,3 @@ class WinUrlOpener {
   // The opener the editors use unless one is set.
   static WinUrlOpener* SystemOpener();
 };
-
-// Only absolute web addresses: http:// or https:// (either case) followed by a host, without blanks, control
-// characters or quotes. The shell opens anything else it can name (programs, documents, shares), and a quote
-// could end the address inside a handler's command line.
-bool IsOpenableWebAddress(const char* url);

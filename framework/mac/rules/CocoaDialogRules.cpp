@@ -1,7 +1,5 @@
 #include "framework/mac/rules/CocoaDialogRules.h"
 
-#include <cstring>
-
 CocoaAlertButtons AlertButtonsOfType(int type) {
   CocoaAlertButtons buttons;
   switch (type) {
@@ -33,9 +31,4 @@ int AlertAnswerOf(int type, unsigned long response) {
     default:
       return button == 0 ? kAnswerOk : kAnswerNone;
   }
-}
-
-bool IsWebAddress(const char* url) {
-  if (url == nullptr) return false;
-  return std::strncmp(url, "http://", 7) == 0 || std::strncmp(url, "https://", 8) == 0;
 }

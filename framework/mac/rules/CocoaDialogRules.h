@@ -1,9 +1,8 @@
 #pragma once
 
-// The alert box's buttons and answers (the Windows message box codes the editor speaks), and which addresses
-// LaunchURL may open.
+// The alert box's buttons and answers (the Windows message box codes the editor speaks).
 
-enum CocoaAlertType { kAlertOkCancel = 1, kAlertYesNoCancel = 3, kAlertYesNo = 4 };
+enum CocoaAlertType { kAlertOk = 0, kAlertOkCancel = 1, kAlertYesNoCancel = 3, kAlertYesNo = 4 };
 enum CocoaAlertAnswer { kAnswerNone = 0, kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
 
 // The three button titles of an alert of type; null where the system's OK title stands (default) or where there
@@ -17,6 +16,3 @@ CocoaAlertButtons AlertButtonsOfType(int type);
 
 // The notification service's response flags: 0 default, 1 alternate, 2 other, 3 ended without a button.
 int AlertAnswerOf(int type, unsigned long response);
-
-// Only web addresses are opened: a plug-in's link must not start applications or open arbitrary files.
-bool IsWebAddress(const char* url);

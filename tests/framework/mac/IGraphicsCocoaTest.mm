@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/graphics/IKeyCode.h"
+#include "framework/graphics/IPanelControl.h"
 #include "platform/cocoa/CocoaCompat.h"
 #include "platform/raster/RasterSysBitmap.h"
 #include "tests/framework/mac/CocoaRig.h"
@@ -75,6 +76,43 @@ TEST_F(CocoaView, TimerTicksRepaintTheDirtyUnion) {
   EXPECT_GT(CompatLastPresent().mCount, presents);
   EXPECT_EQ(CompatLastPresent().mWidth, 400);
   EXPECT_EQ(CompatLastPresent().mHeight, 280);
+}
+
+// What the window holds after the redraw timer painted, read back from its backing store, against the surface:
+// panels of unequal channels at unequal places, so swapped channels or a flipped row differ.
+TEST_F(CocoaView, AfterARedrawTickTheWindowShowsTheSurface) {
+  const IColor colours[] = {IColor(255, 200, 30, 10), IColor(255, 10, 220, 90), IColor(255, 40, 60, 250)};
+  const IRECT areas[] = {IRECT(0, 0, 150, 40), IRECT(300, 230, 400, 280), IRECT(20, 150, 60, 270)};
+  for (int i = 0; i < 3; ++i) mRig.editor->AddControl(new IPanelControl(&mRig.plug, areas[i], &colours[i]));
+  mRig.Spin(0.3);
+
+  [mRig.view lockFocus];
+  NSBitmapImageRep* shown = [[NSBitmapImageRep alloc] initWithFocusedViewRect:[mRig.view bounds]];
+  [mRig.view unlockFocus];
+  ASSERT_NE(shown, nil);
+  ASSERT_EQ([shown pixelsWide], CocoaRig::kWidth);
+  ASSERT_EQ([shown pixelsHigh], CocoaRig::kHeight);
+  const RasterSysBitmap& surface = *mRig.editor->Surface();
+  int differing = 0;
+  for (int y = 0; y < CocoaRig::kHeight; ++y) {
+    for (int x = 0; x < CocoaRig::kWidth; ++x) {
+      NSUInteger rgba[4] = {0, 0, 0, 0};
+      [shown getPixel:rgba atX:x y:y];  // row 0 at the top, as on the surface
+      const RasterPixel p = surface.Row(y)[x];
+      if (rgba[0] != static_cast<NSUInteger>(RasterRed(p)) || rgba[1] != static_cast<NSUInteger>(RasterGreen(p)) ||
+          rgba[2] != static_cast<NSUInteger>(RasterBlue(p)))
+        ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  // The panels are where they were put, in their own colours.
+  NSUInteger rgba[4] = {0, 0, 0, 0};
+  [shown getPixel:rgba atX:5 y:5];
+  EXPECT_EQ(rgba[0], 200u);
+  EXPECT_EQ(rgba[2], 10u);
+  [shown getPixel:rgba atX:390 y:270];
+  EXPECT_EQ(rgba[1], 220u);
+  [shown release];
 }
 
 TEST_F(CocoaView, DrawRectPaintsTheRectangleItWasGiven) {

@@ -141,6 +141,24 @@ TEST_F(MacDialogs, OnlyWebAddressesAreLaunched) {
   CompatSetWebOpener(nullptr);
 }
 
+TEST_F(MacDialogs, ARefusedAddressShowsTheFailureTextAndAnOpenedOneShowsNothing) {
+  CompatSetWebOpener(RecordOpen);
+  sOpened.clear();
+  CompatScriptAlertResponse(0);
+  const int alerts = CompatLastAlert().mCount;
+  EXPECT_FALSE(mRig.editor->LaunchURL("https://example.org/a b", "Web", "Open the page?", "Cannot open"));
+  EXPECT_EQ(CompatLastAlert().mCount, alerts + 1);
+  EXPECT_EQ(CompatLastAlert().mHeader, "Web");
+  EXPECT_EQ(CompatLastAlert().mMessage, "Cannot open");
+  for (const std::string& button : CompatLastAlert().mButtons) EXPECT_EQ(button, "");  // the system's OK alone
+  // Without a failure text a refusal shows nothing; the scheme's case does not matter.
+  EXPECT_FALSE(mRig.editor->LaunchURL("/Applications/Calculator.app", "Web", nullptr, nullptr));
+  EXPECT_TRUE(mRig.editor->LaunchURL("HTTPS://EXAMPLE.ORG/", "Web", nullptr, "Cannot open"));
+  EXPECT_EQ(CompatLastAlert().mCount, alerts + 1);
+  EXPECT_EQ(sOpened, std::vector<std::string>({"HTTPS://EXAMPLE.ORG/"}));
+  CompatSetWebOpener(nullptr);
+}
+
 TEST_F(MacDialogs, ClipboardText) {
   NSPasteboard* board = [NSPasteboard generalPasteboard];
   [board declareTypes:[NSArray arrayWithObject:NSStringPboardType] owner:nil];
@@ -172,7 +190,10 @@ TEST_F(MacDialogs, Folders) {
   EXPECT_EQ(path, "unchanged");
 }
 
-TEST_F(MacDialogs, NoOSVersionFileReadsAsZero) { EXPECT_EQ(IGraphicsMac::CachedOSVersion(), 0); }
+TEST_F(MacDialogs, NoOSVersionFileReadsAsZero) {
+  EXPECT_EQ(IGraphicsMac::CachedOSVersion(), 0);
+  EXPECT_EQ(IGraphicsMac::GetUserOSVersion(), 0);
+}
 
 TEST_F(MacDialogs, DetachingClosesTheHostWindowOnce) {
   NSWindow* host = [[NSWindow alloc] initWithContentRect:NSMakeRect(100, 100, 600, 400)

@@ -300,6 +300,34 @@ TEST_F(WinLaunchUrl, OfflineOrRefusedTheFailureIsShownWhenGiven) {
   EXPECT_FALSE(Driven({}, [&] { return mEditor.LaunchURL("https://example.org", "Web", nullptr, nullptr); }));
 }
 
+// Closes the open box titled "Web" with OK, noting the message it showed (a message box's text control is 0xFFFF)
+// and whether it offered Yes, as the confirmation does.
+ModalScript::Step ReadAndCloseWebBox(std::string* message, bool* offeredYes) {
+  return [message, offeredYes] {
+    HWND box = FindThreadWindow("#32770", "Web");
+    if (!box) return false;
+    *message = WindowText(GetDlgItem(box, 0xFFFF));
+    *offeredYes = GetDlgItem(box, IDYES) != nullptr;
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return true;
+  };
+}
+
+TEST_F(WinLaunchUrl, ARefusedAddressShowsTheFailureWithoutAskingFirst) {
+  for (const char* url : {"calc", "file:///C:/Windows/win.ini", "https://example.org/a b"}) {
+    std::string message;
+    bool offeredYes = true;
+    EXPECT_FALSE(Driven({ReadAndCloseWebBox(&message, &offeredYes)}, [&] {
+      return mEditor.LaunchURL(url, "Web", "Open the page?", "Cannot open");
+    })) << url;
+    EXPECT_EQ("Cannot open", message) << url;
+    EXPECT_FALSE(offeredYes) << url;
+  }
+  // Without a failure text a refusal shows nothing.
+  EXPECT_FALSE(Driven({}, [&] { return mEditor.LaunchURL("calc", "Web", nullptr, nullptr); }));
+  EXPECT_TRUE(mOpener.mOpened.empty());
+}
+
 void PutClipboardText(const std::wstring& text) {
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();

@@ -32,23 +32,4 @@ TEST(CocoaDialogRules, AlertButtonsAndAnswers) {
   }
 }
 
-TEST(CocoaDialogRules, OnlyWebAddressesAreOpened) {
-  struct Case {
-    const char* url;
-    bool open;
-  };
-  const Case cases[] = {
-      {"http://example.org/", true},
-      {"https://example.org/manual", true},
-      {"/Applications/Calculator.app", false},
-      {"/Users/me/http-stuff/file.txt", false},  // the scheme word inside a path is not enough
-      {"file:///etc/passwd", false},
-      {"ftp://example.org", false},
-      {"HTTP", false},
-      {"", false},
-      {nullptr, false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(IsWebAddress(c.url), c.open) << Text(c.url);
-}
-
 }  // namespace

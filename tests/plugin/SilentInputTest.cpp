@@ -9,13 +9,9 @@
 #include <string>
 #include <vector>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <xmmintrin.h>
-#define VB_TEST_HAS_MXCSR 1
-#endif
-
 #include "plugin/TrackTypes.h"
 #include "plugin/VorlixBrindlemoss.h"
+#include "tests/support/MxcsrMode.h"
 #include "tools/vst3host/ParameterChanges.h"
 
 namespace {
@@ -229,23 +225,7 @@ TEST(SilentInput, SubnormalInputIsReadAsSilence) {
 
 #if defined(VB_TEST_HAS_MXCSR)
 
-constexpr unsigned kFlushToZero = 0x8000;
-constexpr unsigned kDenormalsAreZero = 0x0040;
-constexpr unsigned kRoundDown = 0x2000;
-constexpr unsigned kStatusFlags = 0x003F;
-
-// The test program's own mode comes back whatever a case leaves.
-class HostMode : public ::testing::Test {
- protected:
-  void SetUp() override { mProgramMode = _mm_getcsr(); }
-  void TearDown() override { _mm_setcsr(mProgramMode); }
-
-  // What a host might run in: no flushing, rounding down (so the mode is told from the default one), and
-  // some status flags raised.
-  static unsigned HostsOwnMode() { return (0x1F80u | kRoundDown | 0x0021u) & ~(kFlushToZero | kDenormalsAreZero); }
-
-  unsigned mProgramMode = 0;
-};
+using namespace mxcsr;
 
 struct ProcessCase {
   const char* name;
@@ -267,12 +247,12 @@ void ExpectHostModeBack(const ProcessCase& c, unsigned hostMode) {
   }
   c.shape(product.Data());
   product.Plugin().mModeInside = 0;
+  const ProgramModeKeeper programMode;
   _mm_setcsr(hostMode);
   const tresult result = product.Process();
   const unsigned after = _mm_getcsr();
   EXPECT_EQ(result, kResultOk) << what;
   EXPECT_EQ(after, hostMode) << what;
-  constexpr unsigned kFlushing = kFlushToZero | kDenormalsAreZero;
   const unsigned inside = product.Plugin().mModeInside;
   if (c.processes) {
     EXPECT_EQ(inside & kFlushing, kFlushing) << what;
@@ -283,7 +263,7 @@ void ExpectHostModeBack(const ProcessCase& c, unsigned hostMode) {
   }
 }
 
-TEST_F(HostMode, ProcessFlushesInsideAndRestoresOnEveryWayOut) {
+TEST(HostMode, ProcessFlushesInsideAndRestoresOnEveryWayOut) {
   auto unchanged = [](ProcessData&) {};
   const ProcessCase cases[] = {
       {"a processed block", true, false, unchanged, true},
@@ -293,10 +273,10 @@ TEST_F(HostMode, ProcessFlushesInsideAndRestoresOnEveryWayOut) {
       {"a block before the processing set-up", false, false, unchanged, false},
   };
   for (const ProcessCase& c : cases) {
-    ExpectHostModeBack<double>(c, HostsOwnMode());
-    ExpectHostModeBack<float>(c, HostsOwnMode());
+    ExpectHostModeBack<double>(c, kHostMode);
+    ExpectHostModeBack<float>(c, kHostMode);
     // A host that flushes results already keeps its mode too.
-    ExpectHostModeBack<double>(c, HostsOwnMode() | kFlushToZero);
+    ExpectHostModeBack<double>(c, kHostMode | kFlushToZero);
   }
 }
 

@@ -4,32 +4,23 @@
 #include <vector>
 
 #include "tests/framework/aax/AaxHostFixture.h"
+#include "tests/support/MxcsrMode.h"
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <xmmintrin.h>
+#if defined(VB_TEST_HAS_MXCSR)
 
 namespace {
 
-constexpr unsigned kFlushToZero = 0x8000;
-constexpr unsigned kDenormalsAreZero = 0x0040;
-// No flushing, rounding down (to tell it from the default mode) and two status flags raised.
-constexpr unsigned kHostMode = (0x1F80u | 0x2000u | 0x0021u) & ~(kFlushToZero | kDenormalsAreZero);
+using namespace mxcsr;
 
 class AaxFloatMode : public AaxHostFixture {
  protected:
-  void SetUp() override { mProgramMode = _mm_getcsr(); }
-  void TearDown() override { _mm_setcsr(mProgramMode); }
-
   // One block of the instance under the host's mode; the mode found after it.
   static unsigned RenderUnderHostMode(AaxHostInstance& instance, int frames) {
+    const ProgramModeKeeper programMode;
     _mm_setcsr(kHostMode);
     MiniAaxHost::Render({&instance}, frames);
-    const unsigned after = _mm_getcsr();
-    _mm_setcsr(0x1F80);
-    return after;
+    return _mm_getcsr();
   }
-
-  unsigned mProgramMode = 0;
 };
 
 }  // namespace
@@ -49,10 +40,13 @@ TEST_F(AaxFloatMode, TheHostModeComesBackAfterProcessingAndWithoutFields) {
   for (std::vector<float>& channel : instance->mInputs) channel.assign(2000, 0.25f);  // two slices of 1024
   EXPECT_EQ(RenderUnderHostMode(*instance, 2000), kHostMode);
 
-  _mm_setcsr(kHostMode);
-  Plug(*instance)->RenderInstance(nullptr);
-  const unsigned after = _mm_getcsr();
-  _mm_setcsr(0x1F80);
+  unsigned after = 0;
+  {
+    const ProgramModeKeeper programMode;
+    _mm_setcsr(kHostMode);
+    Plug(*instance)->RenderInstance(nullptr);
+    after = _mm_getcsr();
+  }
   EXPECT_EQ(after, kHostMode);
 }
 

@@ -37,6 +37,8 @@ enum IParamChangeSource : int {
 // Audio lanes, per block on the audio thread with mLock held by the adapter:
 //   MarkInputsConnected / MarkOutputsConnected, then BindInputs[Float] / BindOutputs[Float], then
 //   CopyThrough[Float] when bypassed, else RunProcessDouble / RunProcessFloat.
+// The adapters' processing entries and RunProcessDouble and CopyThrough themselves run under an
+// IDenormalFlushScope: subnormal numbers are flushed to zero, and the caller's mode comes back after.
 // BLOCK-LENGTH CONTRACT: a block may be at most MaxBlockFrames() long (set by SetMaxBlockFrames
 // before processing starts). RunProcess*, CopyThrough* and BindInputsFloat refuse a longer (or
 // negative) frame count: they return false and touch nothing, and no host buffer is read or

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "framework/IChannelCopy.h"
+#include "framework/IDenormalFlushScope.h"
 #include "framework/IPlugBase.h"
 #include "framework/ISafeConvert.h"
 
@@ -111,6 +112,7 @@ void IPlugBase::BindOutputsFloat(int first, int count, float** host) {
 }
 
 bool IPlugBase::RunProcessDouble(int frames) {
+  const IDenormalFlushScope flushDenormals;  // also for callers other than the adapters
   AssertLockHeld();
   if (!FramesFit(frames)) return false;
   ProcessBlockDouble(mInputPtrs.data(), mOutputPtrs.data(), frames);
@@ -142,6 +144,7 @@ bool IPlugBase::RunProcessFloatAdding(int frames) {
 }
 
 bool IPlugBase::CopyThrough(int frames) {
+  const IDenormalFlushScope flushDenormals;
   AssertLockHeld();
   if (!FramesFit(frames)) return false;
   if (mLatencySamples != 0 && mLatencyLine)

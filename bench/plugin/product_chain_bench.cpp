@@ -5,6 +5,11 @@
 // targets and the timed blocks are the steady state; only those are instrumented under callgrind
 // (instructions_per_frame.sh). The same cases on the build whose filter kit takes its vector path report how far
 // its output lies from the product's (pico_difference, in units of 1e-12).
+//
+// BM_QuietInput: the quiet input a render meets after loud passages, in 64-bit samples as our command-line host
+// processes them, 512-frame blocks: loud white noise itself, then silence and subnormal samples (1e-310), each
+// after two seconds of the noise and one second of itself, when the filters' histories have decayed as far as
+// they go. Target: the quiet cases at least 0.8x the frames per second of the noise.
 
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
@@ -13,7 +18,9 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vst3/IPluginFactory.h"
@@ -60,55 +67,74 @@ std::vector<float> Input(size_t frames) {
   return samples;
 }
 
-// One instance of a bundle's product chain at a track type, Effect Amount 100 %, fed one second of input round
-// and round in blocks of a fixed size.
+// Loud white noise, 0.9 peak.
+std::vector<double> WhiteNoise(size_t frames) {
+  std::mt19937 random(2026);
+  std::uniform_real_distribution<double> noise(-0.9, 0.9);
+  std::vector<double> samples(frames);
+  for (double& sample : samples) sample = noise(random);
+  return samples;
+}
+
+// One instance of a bundle's product chain at a track type, Effect Amount 100 %, fed its input (one second,
+// whole blocks) round and round in blocks of a fixed size, in 32- or 64-bit samples.
+template <class Sample>
 class Chain {
  public:
-  Chain(const char* bundle, int trackType, int block)
-      : mBlock(block), mSource(Input(static_cast<size_t>(kRate) / block * block)) {
+  Chain(const char* bundle, int trackType, int block, std::vector<Sample> source)
+      : mBlock(block), mSource(std::move(source)) {
     PClassInfo info{};
     vst3host::Vst3Module& module = Module(bundle);
     module.factory()->getClassInfo(0, &info);
     mInstance = vst3host::PluginInstance::create(module.factory(), info.cid, "benchmark host", mError);
-    if (!mInstance || !mInstance->prepare(kRate, block, kSample32, 2, mError)) {
+    const int32 sampleSize = sizeof(Sample) == 8 ? kSample64 : kSample32;
+    if (!mInstance || !mInstance->prepare(kRate, block, sampleSize, 2, mError)) {
       mInstance.reset();
       return;
     }
     SetParameter(*mInstance, "Track Type", trackType);
     SetParameter(*mInstance, "Effect Amount", 100);
-    for (std::vector<float>* buffer : {&mLeft, &mRight, &mOutLeft, &mOutRight}) buffer->resize(block);
+    for (std::vector<Sample>* buffer : {&mLeft, &mRight, &mOutLeft, &mOutRight}) buffer->resize(block);
   }
 
   bool Ready() const { return mInstance != nullptr; }
   const std::string& Error() const { return mError; }
-  const std::vector<float>& OutLeft() const { return mOutLeft; }
-  const std::vector<float>& OutRight() const { return mOutRight; }
+  const std::vector<Sample>& OutLeft() const { return mOutLeft; }
+  const std::vector<Sample>& OutRight() const { return mOutRight; }
   size_t SecondInFrames() const { return mSource.size(); }
+  // From the next block on the chain is fed this input (of the same length) instead.
+  void ReplaceSource(std::vector<Sample> source) {
+    mSource = std::move(source);
+    mPosition = 0;
+  }
 
   bool ProcessNextBlock() {
     std::copy(mSource.begin() + mPosition, mSource.begin() + mPosition + mBlock, mLeft.begin());
     std::copy(mSource.begin() + mPosition, mSource.begin() + mPosition + mBlock, mRight.begin());
     mPosition = (mPosition + mBlock) % mSource.size();
-    float* inputs[2] = {mLeft.data(), mRight.data()};
-    float* outputs[2] = {mOutLeft.data(), mOutRight.data()};
+    Sample* inputs[2] = {mLeft.data(), mRight.data()};
+    Sample* outputs[2] = {mOutLeft.data(), mOutRight.data()};
     return mInstance->process(inputs, outputs, mBlock);
   }
 
  private:
   int mBlock;
-  std::vector<float> mSource;
+  std::vector<Sample> mSource;
   std::string mError;
   std::unique_ptr<vst3host::PluginInstance> mInstance;
-  std::vector<float> mLeft, mRight, mOutLeft, mOutRight;
+  std::vector<Sample> mLeft, mRight, mOutLeft, mOutRight;
   size_t mPosition = 0;
 };
 
 // The largest difference between the outputs of the product and of the build whose filter kit takes its vector
 // path, over two seconds, in units of 1e-12 (the benchmark library cannot print smaller prefixes); -1 when a chain
 // does not run.
+// One second of the music-like input in whole blocks.
+std::vector<float> SecondOfInput(int block) { return Input(static_cast<size_t>(kRate) / block * block); }
+
 double LargestVectorPathDifference(int trackType, int block) {
-  Chain product(VB_PRODUCT_BUNDLE, trackType, block);
-  Chain vector(VB_VECTOR_PATH_BUNDLE, trackType, block);
+  Chain<float> product(VB_PRODUCT_BUNDLE, trackType, block, SecondOfInput(block));
+  Chain<float> vector(VB_VECTOR_PATH_BUNDLE, trackType, block, SecondOfInput(block));
   if (!product.Ready() || !vector.Ready()) return -1;
   double largest = 0;
   for (size_t frames = 0; frames < 2 * product.SecondInFrames(); frames += block) {
@@ -121,14 +147,13 @@ double LargestVectorPathDifference(int trackType, int block) {
   return largest * 1e12;
 }
 
-void BM_ProductChain(benchmark::State& state, int trackType, const char* bundle) {
-  const int block = static_cast<int>(state.range(0));
-  Chain chain(bundle, trackType, block);
-  if (!chain.Ready()) {
-    state.SkipWithError(chain.Error().c_str());
-    return;
-  }
-  for (size_t warmUp = 0; warmUp < chain.SecondInFrames(); warmUp += block) chain.ProcessNextBlock();
+template <class Sample>
+void RunSecond(Chain<Sample>& chain, int block) {
+  for (size_t frames = 0; frames < chain.SecondInFrames(); frames += block) chain.ProcessNextBlock();
+}
+
+template <class Sample>
+void TimeBlocks(benchmark::State& state, Chain<Sample>& chain, int block) {
   CALLGRIND_START_INSTRUMENTATION;
   for (auto _ : state) {
     if (!chain.ProcessNextBlock()) {
@@ -140,6 +165,17 @@ void BM_ProductChain(benchmark::State& state, int trackType, const char* bundle)
   }
   CALLGRIND_STOP_INSTRUMENTATION;
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * block);
+}
+
+void BM_ProductChain(benchmark::State& state, int trackType, const char* bundle) {
+  const int block = static_cast<int>(state.range(0));
+  Chain<float> chain(bundle, trackType, block, SecondOfInput(block));
+  if (!chain.Ready()) {
+    state.SkipWithError(chain.Error().c_str());
+    return;
+  }
+  RunSecond(chain, block);
+  TimeBlocks(state, chain, block);
   if (bundle == std::string(VB_VECTOR_PATH_BUNDLE))
     state.counters["pico_difference"] = LargestVectorPathDifference(trackType, block);
 }
@@ -150,5 +186,35 @@ BENCHMARK_CAPTURE(BM_ProductChain, GenericInstrument_VCA, 13, VB_PRODUCT_BUNDLE)
 BENCHMARK_CAPTURE(BM_ProductChain, Vocals_FET_vector_path, 12, VB_VECTOR_PATH_BUNDLE)->Arg(512)->Arg(64);
 BENCHMARK_CAPTURE(BM_ProductChain, Guitar_Opto_vector_path, 7, VB_VECTOR_PATH_BUNDLE)->Arg(512)->Arg(64);
 BENCHMARK_CAPTURE(BM_ProductChain, GenericInstrument_VCA_vector_path, 13, VB_VECTOR_PATH_BUNDLE)->Arg(512)->Arg(64);
+
+enum class QuietInput { kNone, kSilence, kSubnormal };
+
+void BM_QuietInput(benchmark::State& state, int trackType, QuietInput quiet) {
+  const int block = static_cast<int>(state.range(0));
+  const size_t second = static_cast<size_t>(kRate) / block * block;
+  Chain<double> chain(VB_PRODUCT_BUNDLE, trackType, block, WhiteNoise(second));
+  if (!chain.Ready()) {
+    state.SkipWithError(chain.Error().c_str());
+    return;
+  }
+  RunSecond(chain, block);
+  RunSecond(chain, block);
+  if (quiet != QuietInput::kNone) {
+    chain.ReplaceSource(std::vector<double>(second, quiet == QuietInput::kSilence ? 0.0 : 1e-310));
+    RunSecond(chain, block);
+  }
+  TimeBlocks(state, chain, block);
+}
+
+// Vocals for a type with a busy EQ; with Guitar and Generic Instrument each compressor model is there.
+BENCHMARK_CAPTURE(BM_QuietInput, Vocals_FET_noise, 12, QuietInput::kNone)->Arg(512);
+BENCHMARK_CAPTURE(BM_QuietInput, Vocals_FET_silence, 12, QuietInput::kSilence)->Arg(512);
+BENCHMARK_CAPTURE(BM_QuietInput, Vocals_FET_subnormal, 12, QuietInput::kSubnormal)->Arg(512);
+BENCHMARK_CAPTURE(BM_QuietInput, Guitar_Opto_noise, 7, QuietInput::kNone)->Arg(512);
+BENCHMARK_CAPTURE(BM_QuietInput, Guitar_Opto_silence, 7, QuietInput::kSilence)->Arg(512);
+BENCHMARK_CAPTURE(BM_QuietInput, Guitar_Opto_subnormal, 7, QuietInput::kSubnormal)->Arg(512);
+BENCHMARK_CAPTURE(BM_QuietInput, GenericInstrument_VCA_noise, 13, QuietInput::kNone)->Arg(512);
+BENCHMARK_CAPTURE(BM_QuietInput, GenericInstrument_VCA_silence, 13, QuietInput::kSilence)->Arg(512);
+BENCHMARK_CAPTURE(BM_QuietInput, GenericInstrument_VCA_subnormal, 13, QuietInput::kSubnormal)->Arg(512);
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "framework/IDenormalFlushScope.h"
 #include "framework/aax/IPlugAAX.h"
 #include "platform/aax/AAX_IMIDINode.h"
 #include "platform/aax/AAX_ITransport.h"
 
 void IPlugAAX::RenderInstance(IAAXRenderFields* fields) {
+  const IDenormalFlushScope flushDenormals;
   if (!fields) return;
   std::lock_guard<IInstanceLock> lock(mLock);
   // Before EffectInit there is no bypass parameter: the block is processed.

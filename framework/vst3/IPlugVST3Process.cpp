@@ -2,6 +2,8 @@
 // with a block.
 #include "framework/vst3/IPlugVST3.h"
 
+#include "framework/IDenormalFlushScope.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -54,6 +56,7 @@ tresult PLUGIN_API IPlugVST3::setupProcessing(ProcessSetup& setup) {
 }
 
 tresult PLUGIN_API IPlugVST3::process(ProcessData& data) {
+  const IDenormalFlushScope flushDenormals;
   std::lock_guard<IInstanceLock> lock(mLock);
   if (data.processContext) mLastContext = *data.processContext;
   ApplyParameterChanges(data.inputParameterChanges);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -24,8 +25,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kArdourLua = "/usr/bin/ardour7-lua";
-constexpr int kArdourSeconds = 30;
-constexpr int kHostSeconds = 20;
+constexpr int kArdourSeconds = 150;
+constexpr int kHostSeconds = 60;
 constexpr double kRate = 48000;
 // Drums, then voice: enough for the compressors to act and settle.
 constexpr double kPartSeconds = 2;
@@ -84,6 +85,7 @@ struct SessionRun {
   std::vector<Fields> lines;   // result lines of both Ardour processes
   std::string logs;            // everything Ardour's scanner and both Ardour processes printed
   std::string saved, resaved;  // the session file after the first process, and the second snapshot
+  std::string sessionFiles;    // every file the run left in the session folder; the session files whole
   std::map<std::string, vst3host::AudioData> bounced, reference;  // by track
 };
 
@@ -225,22 +227,44 @@ bool RenderReferences(ArdourSandbox& sandbox, SessionRun& run) {
   return true;
 }
 
+void RunSteps(ArdourSandbox& sandbox, SessionRun& run) {
+  const fs::path work = sandbox.root() / "work";
+  const fs::path sessionDir = work / "session";
+  if (!sandbox.InstallAndScan(VB_PRODUCT_BUNDLE, run.logs, run.failure)) return;
+  ++run.stepsDone;
+  if (!RunArdour(sandbox, Script(sessionDir, "create_session.lua"), "saved", run)) return;
+  ++run.stepsDone;
+  if (!WriteTestSignal(work, run)) return;
+  ++run.stepsDone;
+  if (!RunArdour(sandbox, Script(sessionDir, "reload_session.lua"), "resaved", run) || !ReadBounces(run)) return;
+  run.resaved = ReadText(sessionDir / "resaved.ardour");
+  ++run.stepsDone;
+  if (!RenderReferences(sandbox, run)) return;
+  ++run.stepsDone;
+}
+
+// What the session folder holds when the run ends, for a failure to be read after the sandbox is gone.
+std::string DescribeSessionFiles(const fs::path& sessionDir) {
+  std::ostringstream text;
+  std::error_code failure;
+  std::vector<fs::path> sessionFiles;
+  for (fs::recursive_directory_iterator it(sessionDir, failure), end; !failure && it != end; it.increment(failure)) {
+    std::error_code ignored;
+    if (!it->is_regular_file(ignored)) continue;
+    text << fs::relative(it->path(), sessionDir, ignored).string() << " (" << it->file_size(ignored) << " bytes)\n";
+    if (it->path().extension() == ".ardour") sessionFiles.push_back(it->path());
+  }
+  if (failure) text << "cannot list " << sessionDir.string() << ": " << failure.message() << "\n";
+  for (const fs::path& file : sessionFiles)
+    text << "--- " << file.filename().string() << "\n" << ReadText(file) << "\n";
+  return text.str();
+}
+
 SessionRun RunSession() {
   SessionRun run;
   ArdourSandbox sandbox;
-  const fs::path work = sandbox.root() / "work";
-  const fs::path sessionDir = work / "session";
-  if (!sandbox.InstallAndScan(VB_PRODUCT_BUNDLE, run.logs, run.failure)) return run;
-  ++run.stepsDone;
-  if (!RunArdour(sandbox, Script(sessionDir, "create_session.lua"), "saved", run)) return run;
-  ++run.stepsDone;
-  if (!WriteTestSignal(work, run)) return run;
-  ++run.stepsDone;
-  if (!RunArdour(sandbox, Script(sessionDir, "reload_session.lua"), "resaved", run) || !ReadBounces(run)) return run;
-  run.resaved = ReadText(sessionDir / "resaved.ardour");
-  ++run.stepsDone;
-  if (!RenderReferences(sandbox, run)) return run;
-  ++run.stepsDone;
+  RunSteps(sandbox, run);
+  run.sessionFiles = DescribeSessionFiles(sandbox.root() / "work" / "session");
   return run;
 }
 
@@ -321,6 +345,16 @@ bool IsGain(const std::string& title) { return title == "Input Gain" || title ==
 
 class ArdourSessionTest : public ProductBundleTest {
  protected:
+  // The first failing test shows everything the run left behind, so that a failure explains itself.
+  void TearDown() override {
+    static bool shown = false;
+    if (!HasFailure() || shown) return;
+    shown = true;
+    const SessionRun& run = Session();
+    std::printf("=== Ardour's scanner and Ardour, as they printed it\n%s\n=== The session folder\n%s\n",
+                run.logs.c_str(), run.sessionFiles.c_str());
+  }
+
   // Every parameter of a fresh instance given the state Ardour saved for the track's plug-in, as plain values
   // by title; empty when the session holds no such state.
   static std::map<std::string, double> PluginValues(const std::string& session, const std::string& track) {

@@ -27,3 +27,14 @@ end
 function start_dummy_engine()
   if not AudioEngine:set_backend("None (Dummy)", "", "") then fail("start engine", "no dummy audio back end") end
 end
+
+-- Waits until `done()` holds, checking every 10 ms: a loaded machine may take long, but only a stuck
+-- Ardour takes `seconds` of sleeps (the sleeps alone; the time spent in `done` comes on top).
+function wait_until(step, seconds, done)
+  local slept = 0
+  while not done() do
+    if slept >= seconds * 1000 then fail(step, "still waiting after " .. seconds .. " s") end
+    ARDOUR.LuaAPI.usleep(10000)
+    slept = slept + 10
+  end
+end

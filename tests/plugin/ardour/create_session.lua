@@ -36,12 +36,20 @@ for _, t in ipairs(tracks) do
   route = nil processor = nil insert = nil plugin = nil
 end
 
+-- The take is measured in session time, not in waiting time: under load the transport may start late
+-- and the stop may take a while to write the takes.
 Session:maybe_enable_record(false)
 Session:request_roll(ARDOUR.TransportRequestSource.TRS_UI)
-ARDOUR.LuaAPI.usleep(300000)
+wait_until("record", 60, function() return Session:actively_recording() and Session:transport_sample() >= 14400 end)
 Session:request_stop(false, false, ARDOUR.TransportRequestSource.TRS_UI)
-ARDOUR.LuaAPI.usleep(200000)
+wait_until("stop", 60, function() return not Session:transport_rolling() end)
 Session:disable_record(false, false)
+wait_until("keep the takes", 60, function()
+  for route in Session:get_tracks():iter() do
+    if route:to_track():playlist():region_list():size() == 0 then return false end
+  end
+  return true
+end)
 
 for route in Session:get_tracks():iter() do
   local track = route:to_track()

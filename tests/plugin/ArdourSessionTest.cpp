@@ -122,10 +122,11 @@ std::vector<Fields> LinesOf(const std::vector<Fields>& lines, const std::string&
 }
 
 // What the scripts need to know, as Lua, in front of the shared code and the script itself.
-std::string Script(const fs::path& sessionDir, const char* scriptName) {
+std::string Script(const fs::path& sessionDir, const fs::path& resultsFile, const char* scriptName) {
   std::ostringstream lua;
   lua.precision(17);
-  lua << "session_dir = \"" << sessionDir.string() << "\"\ntracks = {\n";
+  lua << "session_dir = \"" << sessionDir.string() << "\"\nresults_file = \"" << resultsFile.string()
+      << "\"\ntracks = {\n";
   for (const TrackSetup& track : kTracks) {
     lua << "  { name = \"" << track.name << "\", inputs = " << track.io.inputs << ", outputs = " << track.io.outputs
         << ", settings = {";
@@ -137,20 +138,26 @@ std::string Script(const fs::path& sessionDir, const char* scriptName) {
   return lua.str() + ReadText(scripts / "common.lua") + ReadText(scripts / scriptName);
 }
 
+fs::path ResultsFile(const ArdourSandbox& sandbox) { return sandbox.root() / "work" / "results.txt"; }
+
 // Runs one Ardour process on a script; false with the reason when it fails or reports a failure.
-bool RunArdour(ArdourSandbox& sandbox, const std::string& script, const std::string& done, SessionRun& run) {
+bool RunArdour(ArdourSandbox& sandbox, const char* scriptName, const std::string& done, SessionRun& run) {
   const fs::path file = sandbox.root() / "work" / "script.lua";
-  if (!WriteText(file, script)) {
+  const fs::path resultsFile = ResultsFile(sandbox);
+  std::error_code ignored;
+  fs::remove(resultsFile, ignored);
+  if (!WriteText(file, Script(sandbox.root() / "work" / "session", resultsFile, scriptName))) {
     run.failure = "cannot write " + file.string();
     return false;
   }
   const ArdourSandbox::Result result = sandbox.Run({kArdourLua, file.string()}, kArdourSeconds);
   run.logs += result.output;
-  const std::vector<Fields> lines = ResultLines(result.output);
+  const std::string results = ReadText(resultsFile);
+  const std::vector<Fields> lines = ResultLines(results);
   run.lines.insert(run.lines.end(), lines.begin(), lines.end());
-  const bool finished = result.output.find("\n" + done + "\n") != std::string::npos;
+  const bool finished = ("\n" + results).find("\n" + done + "\n") != std::string::npos;
   if (result.ran && result.exitCode == 0 && finished && LinesOf(lines, "FAILED").empty()) return true;
-  run.failure = "exit code " + std::to_string(result.exitCode) + ", output:\n" + result.output;
+  run.failure = "exit code " + std::to_string(result.exitCode) + ", results:\n" + results + "output:\n" + result.output;
   return false;
 }
 
@@ -232,11 +239,11 @@ void RunSteps(ArdourSandbox& sandbox, SessionRun& run) {
   const fs::path sessionDir = work / "session";
   if (!sandbox.InstallAndScan(VB_PRODUCT_BUNDLE, run.logs, run.failure)) return;
   ++run.stepsDone;
-  if (!RunArdour(sandbox, Script(sessionDir, "create_session.lua"), "saved", run)) return;
+  if (!RunArdour(sandbox, "create_session.lua", "saved", run)) return;
   ++run.stepsDone;
   if (!WriteTestSignal(work, run)) return;
   ++run.stepsDone;
-  if (!RunArdour(sandbox, Script(sessionDir, "reload_session.lua"), "resaved", run) || !ReadBounces(run)) return;
+  if (!RunArdour(sandbox, "reload_session.lua", "resaved", run) || !ReadBounces(run)) return;
   run.resaved = ReadText(sessionDir / "resaved.ardour");
   ++run.stepsDone;
   if (!RenderReferences(sandbox, run)) return;

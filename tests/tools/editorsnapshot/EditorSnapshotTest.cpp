@@ -131,6 +131,7 @@ TEST(EditorSnapshot, RefusesWhatTheHostRefusesWithItsMessage) {
       {{"Input Gain", "nan"}, "Input Gain must be from -15 to 15 dB: nan"},
       {{"Input Gain", "inf"}, "Input Gain must be from -15 to 15 dB: inf"},
       {{"Input Gain", "3 dBx"}, "cannot read value '3 dBx' for parameter Input Gain"},
+      {{"Effect Amount", ""}, "cannot read value '' for parameter Effect Amount"},
       {{"Track Type", "Polka"}, trackTypes + "Polka"},
       {{"Track Type", "99"}, trackTypes + "99"},
       {{"Auto Input Gain", "2"}, "Auto Input Gain must be one of \"off\", \"on\": 2"},

@@ -40,7 +40,9 @@ end
 -- and the stop may take a while to write the takes.
 Session:maybe_enable_record(false)
 Session:request_roll(ARDOUR.TransportRequestSource.TRS_UI)
-wait_until("record", 60, function() return Session:actively_recording() and Session:transport_sample() >= 0.3 * 48000 end)
+wait_until("record", 60, function()
+  return Session:actively_recording() and Session:transport_sample() >= 0.3 * 48000
+end)
 Session:request_stop(false, false, ARDOUR.TransportRequestSource.TRS_UI)
 wait_until("stop", 60, function() return not Session:transport_rolling() end)
 Session:disable_record(false, false)

@@ -7,9 +7,10 @@ usage() {
   cat <<'TEXT'
 usage: tools/editor-snapshot.sh [options] [OUT.png]
 
-  --set NAME=VALUE     a parameter by the name a host shows, with a number in its unit or one of its
-                       value texts: --set "Track Type=Vocals" --set "Effect Amount=75"
-                       --set "Input Gain=-3" --set "Auto Input Gain=1"   (repeatable)
+  --set NAME=VALUE     a parameter by the name a host shows, with a number in its unit (the unit may
+                       follow it) or one of its value texts, read as vst3host process --param reads it:
+                       --set "Track Type=Vocals" --set "Effect Amount=75" --set "Input Gain=-3 dB"
+                       --set "Auto Input Gain=on"   (repeatable; a value outside the range is refused)
   --input-level DB     level the input meter shows, in dBFS (the meters span -21 to -15)
   --output-level DB    level the output meter shows, in dBFS
   --build-dir DIR      build folder (default build/snapshot)

@@ -254,6 +254,34 @@ TEST_F(PresetFiles, RefusedBankFilesChangeNothing) {
   for (const Refusal& r : refusals) ExpectRefused(r, &TestPlug::LoadBankBytes);
 }
 
+// A parameter-form bank that counts no programs holds no records: the current program is applied
+// again and announced once, and nothing in the presets changes.
+TEST_F(PresetFiles, BankWithoutProgramsAppliesTheCurrentPreset) {
+  const Bytes plain = FromFixture(fx::kParamBank);
+  const Bytes header(plain.begin(), plain.begin() + 156);
+  for (const std::int32_t programs : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
+    SCOPED_TRACE(programs);
+    TestPlug plug(false);
+    plug.TakeWarmValues();
+    plug.GetParam(0)->mPlainValue = 9.0;  // the live values have left preset 0
+    const Observed before = Observe(plug);
+    const Bytes bank = Edited(header, [programs](Bytes* b) {
+      PutBigEndian(b, 24, static_cast<std::uint32_t>(programs));
+      PutBigEndian(b, 28, 0);
+    });
+    bool loaded = false;
+    EXPECT_NO_THROW(loaded = plug.LoadBankBytes(Chunk(bank)));
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(plug.Values(), kWarm);
+    EXPECT_EQ(plug.PresetIndex(), 0);
+    EXPECT_EQ(plug.mProgramChanges, before.mProgramChanges + 1);
+    const Observed after = Observe(plug);
+    EXPECT_EQ(after.mNames, before.mNames);
+    EXPECT_EQ(after.mInUse, before.mInUse);
+    EXPECT_EQ(after.mData, before.mData);
+  }
+}
+
 TEST_F(PresetFiles, FileLevelRefusals) {
   TestPlug plug(false);
   EXPECT_FALSE(plug.LoadProgramFile(nullptr));

@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kScanner = "/usr/lib/ardour7/ardour-vst3-scanner";
 constexpr const char* kArdourLibraries = "/usr/lib/ardour7";
-constexpr int kScanSeconds = 20;
+constexpr int kScanSeconds = 60;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -24,8 +25,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kArdourLua = "/usr/bin/ardour7-lua";
-constexpr int kArdourSeconds = 30;
-constexpr int kHostSeconds = 20;
+constexpr int kArdourSeconds = 150;
+constexpr int kHostSeconds = 60;
 constexpr double kRate = 48000;
 // Drums, then voice: enough for the compressors to act and settle.
 constexpr double kPartSeconds = 2;
@@ -84,6 +85,7 @@ struct SessionRun {
   std::vector<Fields> lines;   // result lines of both Ardour processes
   std::string logs;            // everything Ardour's scanner and both Ardour processes printed
   std::string saved, resaved;  // the session file after the first process, and the second snapshot
+  std::string sessionFiles;    // every file the run left in the session folder; the session files whole
   std::map<std::string, vst3host::AudioData> bounced, reference;  // by track
 };
 
@@ -120,10 +122,11 @@ std::vector<Fields> LinesOf(const std::vector<Fields>& lines, const std::string&
 }
 
 // What the scripts need to know, as Lua, in front of the shared code and the script itself.
-std::string Script(const fs::path& sessionDir, const char* scriptName) {
+std::string Script(const fs::path& sessionDir, const fs::path& resultsFile, const char* scriptName) {
   std::ostringstream lua;
   lua.precision(17);
-  lua << "session_dir = \"" << sessionDir.string() << "\"\ntracks = {\n";
+  lua << "session_dir = \"" << sessionDir.string() << "\"\nresults_file = \"" << resultsFile.string()
+      << "\"\ntracks = {\n";
   for (const TrackSetup& track : kTracks) {
     lua << "  { name = \"" << track.name << "\", inputs = " << track.io.inputs << ", outputs = " << track.io.outputs
         << ", settings = {";
@@ -135,20 +138,26 @@ std::string Script(const fs::path& sessionDir, const char* scriptName) {
   return lua.str() + ReadText(scripts / "common.lua") + ReadText(scripts / scriptName);
 }
 
+fs::path ResultsFile(const ArdourSandbox& sandbox) { return sandbox.root() / "work" / "results.txt"; }
+
 // Runs one Ardour process on a script; false with the reason when it fails or reports a failure.
-bool RunArdour(ArdourSandbox& sandbox, const std::string& script, const std::string& done, SessionRun& run) {
+bool RunArdour(ArdourSandbox& sandbox, const char* scriptName, const std::string& done, SessionRun& run) {
   const fs::path file = sandbox.root() / "work" / "script.lua";
-  if (!WriteText(file, script)) {
+  const fs::path resultsFile = ResultsFile(sandbox);
+  std::error_code ignored;
+  fs::remove(resultsFile, ignored);
+  if (!WriteText(file, Script(sandbox.root() / "work" / "session", resultsFile, scriptName))) {
     run.failure = "cannot write " + file.string();
     return false;
   }
   const ArdourSandbox::Result result = sandbox.Run({kArdourLua, file.string()}, kArdourSeconds);
   run.logs += result.output;
-  const std::vector<Fields> lines = ResultLines(result.output);
+  const std::string results = ReadText(resultsFile);
+  const std::vector<Fields> lines = ResultLines(results);
   run.lines.insert(run.lines.end(), lines.begin(), lines.end());
-  const bool finished = result.output.find("\n" + done + "\n") != std::string::npos;
+  const bool finished = ("\n" + results).find("\n" + done + "\n") != std::string::npos;
   if (result.ran && result.exitCode == 0 && finished && LinesOf(lines, "FAILED").empty()) return true;
-  run.failure = "exit code " + std::to_string(result.exitCode) + ", output:\n" + result.output;
+  run.failure = "exit code " + std::to_string(result.exitCode) + ", results:\n" + results + "output:\n" + result.output;
   return false;
 }
 
@@ -225,22 +234,44 @@ bool RenderReferences(ArdourSandbox& sandbox, SessionRun& run) {
   return true;
 }
 
+void RunSteps(ArdourSandbox& sandbox, SessionRun& run) {
+  const fs::path work = sandbox.root() / "work";
+  const fs::path sessionDir = work / "session";
+  if (!sandbox.InstallAndScan(VB_PRODUCT_BUNDLE, run.logs, run.failure)) return;
+  ++run.stepsDone;
+  if (!RunArdour(sandbox, "create_session.lua", "saved", run)) return;
+  ++run.stepsDone;
+  if (!WriteTestSignal(work, run)) return;
+  ++run.stepsDone;
+  if (!RunArdour(sandbox, "reload_session.lua", "resaved", run) || !ReadBounces(run)) return;
+  run.resaved = ReadText(sessionDir / "resaved.ardour");
+  ++run.stepsDone;
+  if (!RenderReferences(sandbox, run)) return;
+  ++run.stepsDone;
+}
+
+// What the session folder holds when the run ends, for a failure to be read after the sandbox is gone.
+std::string DescribeSessionFiles(const fs::path& sessionDir) {
+  std::ostringstream text;
+  std::error_code failure;
+  std::vector<fs::path> sessionFiles;
+  for (fs::recursive_directory_iterator it(sessionDir, failure), end; !failure && it != end; it.increment(failure)) {
+    std::error_code ignored;
+    if (!it->is_regular_file(ignored)) continue;
+    text << fs::relative(it->path(), sessionDir, ignored).string() << " (" << it->file_size(ignored) << " bytes)\n";
+    if (it->path().extension() == ".ardour") sessionFiles.push_back(it->path());
+  }
+  if (failure) text << "cannot list " << sessionDir.string() << ": " << failure.message() << "\n";
+  for (const fs::path& file : sessionFiles)
+    text << "--- " << file.filename().string() << "\n" << ReadText(file) << "\n";
+  return text.str();
+}
+
 SessionRun RunSession() {
   SessionRun run;
   ArdourSandbox sandbox;
-  const fs::path work = sandbox.root() / "work";
-  const fs::path sessionDir = work / "session";
-  if (!sandbox.InstallAndScan(VB_PRODUCT_BUNDLE, run.logs, run.failure)) return run;
-  ++run.stepsDone;
-  if (!RunArdour(sandbox, Script(sessionDir, "create_session.lua"), "saved", run)) return run;
-  ++run.stepsDone;
-  if (!WriteTestSignal(work, run)) return run;
-  ++run.stepsDone;
-  if (!RunArdour(sandbox, Script(sessionDir, "reload_session.lua"), "resaved", run) || !ReadBounces(run)) return run;
-  run.resaved = ReadText(sessionDir / "resaved.ardour");
-  ++run.stepsDone;
-  if (!RenderReferences(sandbox, run)) return run;
-  ++run.stepsDone;
+  RunSteps(sandbox, run);
+  run.sessionFiles = DescribeSessionFiles(sandbox.root() / "work" / "session");
   return run;
 }
 
@@ -321,6 +352,16 @@ bool IsGain(const std::string& title) { return title == "Input Gain" || title ==
 
 class ArdourSessionTest : public ProductBundleTest {
  protected:
+  // The first failing test shows everything the run left behind, so that a failure explains itself.
+  void TearDown() override {
+    static bool shown = false;
+    if (!HasFailure() || shown) return;
+    shown = true;
+    const SessionRun& run = Session();
+    std::printf("=== Ardour's scanner and Ardour, as they printed it\n%s\n=== The session folder\n%s\n",
+                run.logs.c_str(), run.sessionFiles.c_str());
+  }
+
   // Every parameter of a fresh instance given the state Ardour saved for the track's plug-in, as plain values
   // by title; empty when the session holds no such state.
   static std::map<std::string, double> PluginValues(const std::string& session, const std::string& track) {

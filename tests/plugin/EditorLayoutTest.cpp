@@ -101,6 +101,12 @@ TEST(EditorLayout, CaptionShowsTheTrackTypeAndTheLabelTheVersion) {
     EXPECT_EQ(text->mTextStyle.mFontHeight, 12);
     EXPECT_EQ(text->mTextStyle.mTextColour, IColor(255, 170, 170, 170));
     EXPECT_EQ(text->mTextStyle.mJustify, kJustifyCentre);
+    EXPECT_EQ(text->mTextStyle.mFaceStyle, kFaceRegular);
+    EXPECT_EQ(text->mTextStyle.mAngle, 0);
+    EXPECT_EQ(text->mTextStyle.mGlyphQuality, kGlyphsDefault);
+    // The value-entry field: black text on an opaque white ground.
+    EXPECT_EQ(text->mTextStyle.mEntryBackColour, IColor(255, 255, 255, 255));
+    EXPECT_EQ(text->mTextStyle.mEntryTextColour, IColor(255, 0, 0, 0));
   }
 
   f.plug->SetParameterFromHost(kTrackType, 12.0 / 13.0);  // "Vocals"

@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "framework/IParam.h"
 #include "framework/headless/IGraphicsHeadless.h"
 #include "plugin/EditorLayout.h"
 #include "plugin/LevelFollower.h"
 #include "plugin/VorlixBrindlemoss.h"
+#include "tools/vst3host/HostApplication.h"
+#include "tools/vst3host/ParameterSetting.h"
 
 namespace {
 
@@ -22,28 +23,11 @@ bool ParseFinite(const std::string& text, double* value) {
   return true;
 }
 
-int FindParam(const VorlixBrindlemoss& plug, const std::string& name) {
-  for (int i = 0; i < plug.NParams(); ++i)
-    if (name == plug.GetParam(i)->Title()) return i;
-  return -1;
-}
-
+// Read by the command-line host's own rules, so a value it refuses is refused here with its message.
 bool ApplySetting(VorlixBrindlemoss* plug, const std::string& name, const std::string& text, std::string* error) {
-  const int idx = FindParam(*plug, name);
-  if (idx < 0) {
-    *error = "no parameter named \"" + name + "\"";
-    return false;
-  }
-  const IParam* param = plug->GetParam(idx);
-  int word = 0;
-  double plain = 0.0;
-  if (param->LookUpValueText(text.c_str(), &word)) {
-    plain = word;
-  } else if (!ParseFinite(text, &plain)) {
-    *error = "\"" + text + "\" is no value of " + name;
-    return false;
-  }
-  plug->SetParameterFromHost(idx, param->NormalizePlain(plain));
+  vst3host::ParameterSetting setting;
+  if (!vst3host::readParameterSetting(*plug, name, text, setting, *error)) return false;
+  plug->SetParameterFromHost(static_cast<int>(setting.id), setting.normalized);
   return true;
 }
 
@@ -64,8 +48,22 @@ std::unique_ptr<RasterMemBitmap> RenderEditorSnapshot(const EditorSnapshotReques
     *error = "the plug-in built no editor on the headless back end";
     return nullptr;
   }
-  for (const auto& setting : request.mSettings)
-    if (!ApplySetting(plug.get(), setting.first, setting.second, error)) return nullptr;
+  // Initialised as a host does it, so that it describes its parameters to the value parser.
+  auto host = Steinberg::IPtr<vst3host::HostApplication>::adopt(new vst3host::HostApplication("editor-snapshot"));
+  if (plug->initialize(host->unknownIdentity()) != Steinberg::kResultOk) {
+    *error = "the plug-in could not be initialised";
+    return nullptr;
+  }
+  // Initialising applies the first preset, which pushes the gains straight into their knobs. The
+  // editor takes pushed parameter values before pushed control values, so those pushes would
+  // outlast the settings below unless taken now, as a host's first tick would.
+  editor->ApplyPendingValues();
+  for (const auto& setting : request.mSettings) {
+    if (!ApplySetting(plug.get(), setting.first, setting.second, error)) {
+      plug->terminate();
+      return nullptr;
+    }
+  }
   editor->PushValueToControl(plug->mInputMeterControl, MeterPositionFromLevel(GainOfDecibels(request.mInputLevelDb)));
   editor->PushValueToControl(plug->mOutputMeterControl, MeterPositionFromLevel(GainOfDecibels(request.mOutputLevelDb)));
   editor->OpenEditorView(nullptr);
@@ -74,6 +72,7 @@ std::unique_ptr<RasterMemBitmap> RenderEditorSnapshot(const EditorSnapshotReques
   const RasterMemBitmap& screen = editor->Screen();
   for (int y = 0; y < EditorLayout::kHeight; ++y)
     std::memcpy(picture->Row(y), screen.Row(y), sizeof(RasterPixel) * EditorLayout::kWidth);
+  plug->terminate();
   return picture;
 }
 

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   }
   const auto picture = RenderEditorSnapshot(request, &error);
   if (!picture) {
-    std::fprintf(stderr, "editor-snapshot: %s\n", error.c_str());
+    // Worded and coded as the command-line host reports a refused setting.
+    std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
   if (!RasterWritePngFile(picture.get(), outPath.c_str())) {

@@ -2,6 +2,7 @@
 // make_prototype_reference.py), closed forms, and through the kit's transforms and cascades.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -218,6 +219,46 @@ TEST(ChebyILowShelf, TheShelfRipplesByTheGivenDepth) {
       }
       EXPECT_NEAR(AnalogGainDb(analog, 1e6), 0.0, 1e-6);
     }
+  }
+}
+
+// The inverse Chebyshev shelf: the full gain at DC, an equiripple band one depth wide above the
+// corner (1 radian per second) and the normal gain at infinity. The levels come from the design's
+// closed form, |H(0)| = normal gain x S(n u) / S(n v) with S = sinh for odd orders and cosh for even
+// ones; a cut's shelf is measured from its reference band, which lies a depth away from 0 dB.
+TEST(ChebyIILowShelf, ShelfAtDcAndARippleBandOneDepthWideAboveTheCorner) {
+  struct Case {
+    int mOrder;
+    double mGainDb;
+    double mDcDb;
+    double mBandLowDb, mBandHighDb;
+    double mFarDb;  // the normal gain: -depth for odd orders, 0 for even ones
+  };
+  const Case cases[] = {
+      {2, -9.0, -7.0, 0.0, 1.0, 0.0}, {2, 9.0, 9.0, -1.0, 0.0, 0.0},       {3, -9.0, -9.0, -2.0, -1.0, -1.0},
+      {3, 9.0, 9.0, -1.0, 0.0, -1.0}, {3, -12.0, -12.0, -2.0, -1.0, -1.0}, {3, 6.0, 6.0, -1.0, 0.0, -1.0},
+      {4, -9.0, -7.0, 0.0, 1.0, 0.0}, {4, 9.0, 9.0, -1.0, 0.0, 0.0},       {5, -9.0, -9.0, -2.0, -1.0, -1.0},
+      {5, 9.0, 9.0, -1.0, 0.0, -1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("order " + std::to_string(c.mOrder) + ", " + std::to_string(c.mGainDb) + " dB");
+    Dsp::DesignSpec params = Spec(c.mOrder);
+    params.mDesignGainDb = c.mGainDb;
+    params.mDesignRippleDb = 1.0;
+    Analog<Dsp::ChebyIILowShelf> analog;
+    ASSERT_TRUE(analog.DesignAnalog(params));
+    for (int i = 0; i < c.mOrder; ++i) EXPECT_LT(analog.mPoles.mPoints[i].real(), 0.0) << "pole " << i;
+    EXPECT_NEAR(AnalogGainDb(analog, 1e-9), c.mDcDb, 1e-6);
+    double low = 1e9;
+    double high = -1e9;
+    for (int k = 0; k <= 600; ++k) {  // 1 to 1e6 radians per second
+      const double db = AnalogGainDb(analog, std::pow(10.0, k / 100.0));
+      low = std::min(low, db);
+      high = std::max(high, db);
+    }
+    EXPECT_NEAR(low, c.mBandLowDb, 1e-3);
+    EXPECT_NEAR(high, c.mBandHighDb, 1e-3);
+    EXPECT_NEAR(AnalogGainDb(analog, 1e9), c.mFarDb, 1e-6);
   }
 }
 

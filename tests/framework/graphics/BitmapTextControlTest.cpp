@@ -85,6 +85,10 @@ TEST(BitmapText, CellsLandWhereTheLayoutSaysWithTheirGlyphs) {
   const IBitmapTextControl::Cells tight{8, 12, 0};
   const IBitmapTextControl::Cells wide{10, 8, 0};
   const IRECT strip(10, 20, 100, 40);
+  // A multi-line text of 10-pixel cells in a 100-pixel area.
+  const auto Wrapped = [&wide](const char* name, const std::string& text, int justify, std::vector<Row> rows) {
+    return Case{name, text, IRECT(150, 10, 250, 70), justify, false, true, wide, kFullStrip, std::move(rows)};
+  };
   const Case cases[] = {
       {"left", "A1", strip, kJustifyLeft, false, false, small, kFullStrip, {{10, 20, "A1"}}},
       {"left, centred vertically", "A1", strip, kJustifyLeft, true, false, small, kFullStrip, {{10, 24, "A1"}}},
@@ -108,24 +112,13 @@ TEST(BitmapText, CellsLandWhereTheLayoutSaysWithTheirGlyphs) {
        tight,
        kFullStrip,
        {{10, 20, "ABCDEFGHIJK"}}},
-      {"wrapping, left",
-       kThirty,
-       IRECT(150, 10, 250, 70),
-       kJustifyLeft,
-       false,
-       true,
-       wide,
-       kFullStrip,
-       {{150, 10, "ABCDEFGHIJ"}, {150, 18, "KLMNOPQRST"}, {150, 26, "UVWXYZ0123"}}},
-      {"wrapping, centred starts left of the area",
-       kThirty,
-       IRECT(150, 10, 250, 70),
-       kJustifyCentre,
-       false,
-       true,
-       wide,
-       kFullStrip,
-       {{50, 10, "ABCDEFGHIJ"}, {50, 18, "KLMNOPQRST"}, {50, 26, "UVWXYZ0123"}}},
+      Wrapped("wrapping, left", kThirty, kJustifyLeft,
+              {{150, 10, "ABCDEFGHIJ"}, {150, 18, "KLMNOPQRST"}, {150, 26, "UVWXYZ0123"}}),
+      // 250 pixels of text in 100: two full rows and a third of five cells.
+      Wrapped("wrapping into a short last row", kThirty.substr(0, 25), kJustifyLeft,
+              {{150, 10, "ABCDEFGHIJ"}, {150, 18, "KLMNOPQRST"}, {150, 26, "UVWXY"}}),
+      Wrapped("wrapping, centred starts left of the area", kThirty, kJustifyCentre,
+              {{50, 10, "ABCDEFGHIJ"}, {50, 18, "KLMNOPQRST"}, {50, 26, "UVWXYZ0123"}}),
       {"multi-line text that fits stays on one row",
        "AB",
        IRECT(10, 20, 100, 40),

@@ -4,6 +4,7 @@
 // editor receives are recorded with scripted answers.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ class RecordingEditor : public IGraphicsHeadless {
   }
   void AskForFile(std::string* file, int action, std::string* folder, const char* extensions) override {
     mFileRequests.push_back({action, *folder, extensions});
+    if (mWhileFileDialogOpen) mWhileFileDialogOpen();
     *file = mFileAnswer;
   }
 
@@ -42,6 +44,7 @@ class RecordingEditor : public IGraphicsHeadless {
   std::deque<bool> mLaunchAnswers;
   std::vector<FileRequest> mFileRequests;
   std::string mFileAnswer;
+  std::function<void()> mWhileFileDialogOpen;  // runs while the dialog is up, before it answers
 };
 
 class ControlRig {

@@ -197,6 +197,13 @@ TEST(DrawnKnobs, LineAndPicturesTurnWithTheValue) {
       {kRotater, 1.0, 40, 55, red},
       {kMask, 0.0, 40, 25, red},
       {kMask, 1.0, 40, 55, red},
+      // A quarter turn tells the direction: clockwise, so what pointed up now points right.
+      {kLine, 0.5, 55, 40, white},
+      {kLine, 0.5, 25, 40, ControlRig::kBackdrop},
+      {kRotater, 0.5, 55, 40, red},
+      {kRotater, 0.5, 25, 40, blue},
+      {kMask, 0.5, 55, 40, red},
+      {kMask, 0.5, 25, 40, ControlRig::kBackdrop},
   };
   for (const Case& c : cases) {
     ControlRig rig;
@@ -217,7 +224,7 @@ TEST(DrawnKnobs, LineAndPicturesTurnWithTheValue) {
     rig.Add(knob)->mNormValue = c.value;
     rig.PaintAll();
     if (c.kind == kLine)  // anti-aliased: inked or not
-      EXPECT_EQ(rig.Drawn(c.x, c.y), c.expected != ControlRig::kBackdrop) << c.value << " " << c.y;
+      EXPECT_EQ(rig.Drawn(c.x, c.y), c.expected != ControlRig::kBackdrop) << c.value << " at " << c.x << ", " << c.y;
     else
       EXPECT_EQ(rig.mEditor->ReadPixel(c.x, c.y), c.expected) << c.kind << " at " << c.value;
   }

@@ -171,3 +171,33 @@ TEST(FileSelector, EachDialogFlipsAndReportsTheValue) {
   EXPECT_EQ(orphan.mNormValue, 0.0);
   EXPECT_EQ(orphan.mSelectState, IFileSelectorControl::kSelectIdle);
 }
+
+// The image shows only while the dialog is up; the repaint owed afterwards paints it away, and the
+// chosen file stays for the plug-in to read.
+TEST(FileSelector, ImageShowsWhileTheDialogIsOpenAndTheChosenFileStays) {
+  ControlRig rig;
+  const IRECT area(10, 10, 30, 30);
+  auto* selector = rig.Add(new IFileSelectorControl(&rig.mPlug, area, 1, rig.Strip(20, 20, 1), 0, "/tmp", "wav"));
+  rig.Bind();
+  rig.PaintAll();
+  EXPECT_FALSE(InkedWithin(rig, area));
+  selector->NotePainted();
+
+  bool shownWhileOpen = false;
+  rig.mEditor->mWhileFileDialogOpen = [&] {
+    EXPECT_TRUE(selector->NeedsRepaint());
+    rig.PaintAll();
+    shownWhileOpen = rig.FrameAt(10, 10) == 1 && rig.FrameAt(29, 29) == 1;
+    selector->NotePainted();
+  };
+  rig.mEditor->mFileAnswer = "/tmp/take.wav";
+  selector->OnPress(15, 15, nullptr);
+  EXPECT_TRUE(shownWhileOpen);
+
+  EXPECT_TRUE(selector->NeedsRepaint());
+  rig.PaintAll();
+  EXPECT_FALSE(InkedWithin(rig, area));
+  std::string chosen;
+  selector->CopySelectedFile(&chosen);
+  EXPECT_EQ(chosen, "/tmp/take.wav");
+}

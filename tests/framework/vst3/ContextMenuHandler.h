@@ -42,6 +42,7 @@ class MenuHandler : public vst3host::ComponentHandler, public Steinberg::Vst::IC
   Steinberg::Vst::IContextMenu* PLUGIN_API createContextMenu(Steinberg::IPlugView* view,
                                                              const Steinberg::Vst::ParamID* id) override {
     mRequests.push_back({view, id ? *id : Steinberg::Vst::kNoParamId});
+    mEditsBeforeRequest.push_back(records());
     mMenu->addRef();
     return mMenu.get();
   }
@@ -55,6 +56,7 @@ class MenuHandler : public vst3host::ComponentHandler, public Steinberg::Vst::IC
 
   Steinberg::IPtr<RecordingMenu> mMenu = Steinberg::IPtr<RecordingMenu>::adopt(new RecordingMenu());
   std::vector<std::pair<Steinberg::IPlugView*, Steinberg::Vst::ParamID>> mRequests;
+  std::vector<std::vector<vst3host::EditRecord>> mEditsBeforeRequest;  // what the host had heard at each request
 };
 
 }  // namespace vst3test

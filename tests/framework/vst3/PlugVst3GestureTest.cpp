@@ -185,6 +185,23 @@ TEST(PlugVst3GestureTest, RightClickAsksTheHostForItsParameterMenu) {
   EXPECT_EQ(editor->CapturedControl(), 0);
 }
 
+// A right-click on one knob while another is still held (its release never came): the held knob's
+// edit ends before the host's menu for the other parameter opens, not after it.
+TEST(PlugVst3GestureTest, AHeldEditEndsBeforeTheHostMenuOfAnotherParameterOpens) {
+  EditorSession session;
+  IGraphicsHeadless* editor = session.editor;
+  vst3test::MenuHandler* handler = session.handler.get();
+  const IPointerState left{true, false, false, false, false};
+  const IPointerState right{false, true, false, false, false};
+  editor->DispatchMouseDown(40, 60, &left);
+  editor->DispatchMouseDown(100, 60, &right);
+  ASSERT_EQ(handler->mRequests.size(), 1u);
+  EXPECT_EQ(handler->mRequests[0].second, static_cast<ParamID>(kOutputGain));
+  EXPECT_EQ(handler->mEditsBeforeRequest[0], (std::vector<EditRecord>{Begin(kInputGain), End(kInputGain)}));
+  EXPECT_EQ(handler->records(), (std::vector<EditRecord>{Begin(kInputGain), End(kInputGain)}));
+  EXPECT_EQ(editor->CapturedControl(), -1);
+}
+
 TEST(PlugVst3GestureTest, CaptionMenuListsTheTrackTypesWithTheCurrentOneTicked) {
   EditorSession session;
   IGraphicsHeadless* editor = session.editor;

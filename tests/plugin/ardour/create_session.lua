@@ -6,8 +6,8 @@ if create_session(session_dir, "session", 48000) == nil then fail("create sessio
 
 for info in ARDOUR.LuaAPI.list_plugins():iter() do
   if info.type == ARDOUR.PluginType.VST3 then
-    print(string.format("listed|%s|%s|%s|%s|%d|%d", info.name, info.unique_id, info.creator, info.category,
-                        info.n_inputs:n_audio(), info.n_outputs:n_audio()))
+    report(string.format("listed|%s|%s|%s|%s|%d|%d", info.name, info.unique_id, info.creator, info.category,
+                         info.n_inputs:n_audio(), info.n_outputs:n_audio()))
   end
 end
 
@@ -21,8 +21,8 @@ for _, t in ipairs(tracks) do
     fail("add plug-in", "track " .. t.name .. " refused the plug-in")
   end
   local insert = processor:to_insert()
-  print(string.format("placed|%s|%d|%d|%d", t.name, insert:input_streams():n_audio(),
-                      insert:output_streams():n_audio(), processor:signal_latency()))
+  report(string.format("placed|%s|%d|%d|%d", t.name, insert:input_streams():n_audio(),
+                       insert:output_streams():n_audio(), processor:signal_latency()))
   local plugin = insert:plugin(0)
   for _, setting in ipairs(t.settings) do
     local index = parameter_index(plugin, setting[1])
@@ -36,12 +36,22 @@ for _, t in ipairs(tracks) do
   route = nil processor = nil insert = nil plugin = nil
 end
 
+-- The take is measured in session time, not in waiting time: under load the transport may start late
+-- and the stop may take a while to write the takes.
 Session:maybe_enable_record(false)
 Session:request_roll(ARDOUR.TransportRequestSource.TRS_UI)
-ARDOUR.LuaAPI.usleep(300000)
+wait_until("record", 60, function()
+  return Session:actively_recording() and Session:transport_sample() >= 0.3 * 48000
+end)
 Session:request_stop(false, false, ARDOUR.TransportRequestSource.TRS_UI)
-ARDOUR.LuaAPI.usleep(200000)
+wait_until("stop", 60, function() return not Session:transport_rolling() end)
 Session:disable_record(false, false)
+wait_until("keep the takes", 60, function()
+  for route in Session:get_tracks():iter() do
+    if route:to_track():playlist():region_list():size() == 0 then return false end
+  end
+  return true
+end)
 
 for route in Session:get_tracks():iter() do
   local track = route:to_track()
@@ -50,14 +60,14 @@ for route in Session:get_tracks():iter() do
   for region in track:playlist():region_list():iter() do
     local audio = region:to_audioregion()
     for c = 0, audio:n_channels() - 1 do
-      print(string.format("take|%s|%d|%s", route:name(), c, audio:source(c):to_filesource():path()))
+      report(string.format("take|%s|%d|%s", route:name(), c, audio:source(c):to_filesource():path()))
     end
     audio = nil
   end
   track = nil
 end
 Session:save_state("", false, false, false, false, false)
-print("saved")
+report("saved")
 -- Ardour 7.3 frees session objects under a script that still holds them.
 collectgarbage()
 close_session()

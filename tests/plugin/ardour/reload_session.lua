@@ -12,7 +12,7 @@ for route in Session:get_tracks():iter() do
   processor = nil
 end
 Session:save_state("resaved", false, false, false, false, false)
-print("resaved")
+report("resaved")
 
 for route in Session:get_tracks():iter() do
   local track = route:to_track()
@@ -30,7 +30,7 @@ for route in Session:get_tracks():iter() do
   if bounced:isnil() then fail("bounce", "Ardour bounced nothing on " .. route:name()) end
   local audio = bounced:to_audioregion()
   for c = 0, audio:n_channels() - 1 do
-    print(string.format("bounced|%s|%d|%s", route:name(), c, audio:source(c):to_filesource():path()))
+    report(string.format("bounced|%s|%d|%s", route:name(), c, audio:source(c):to_filesource():path()))
   end
   audio = nil bounced = nil region = nil processor = nil track = nil
 end

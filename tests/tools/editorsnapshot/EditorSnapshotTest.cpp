@@ -3,10 +3,13 @@
 // the command writing its PNG.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/raster/RasterFills.h"
@@ -109,16 +112,55 @@ TEST(EditorSnapshot, SwitchLampsAndMetersShowTheirStates) {
   }
 }
 
-TEST(EditorSnapshot, RefusesWhatNoParameterCanTake) {
-  const std::pair<std::string, std::string> bad[] = {
-      {"Loudness", "3"},      {"Input Gain", "nan"},   {"Input Gain", "inf"},
-      {"Input Gain", "3 dB"}, {"Track Type", "Polka"}, {"Effect Amount", ""},
+// Values are read as the command-line host reads them: refused with its message, a value outside the
+// range included, never limited to it.
+TEST(EditorSnapshot, RefusesWhatTheHostRefusesWithItsMessage) {
+  struct Refusal {
+    std::pair<std::string, std::string> setting;
+    std::string message;
   };
-  for (const auto& setting : bad) {
+  const std::string trackTypes =
+      "Track Type must be one of \"Acoustic kick drum\", \"Electronic kick drum\", \"Snare\", \"Tom\", "
+      "\"Cymbals\", \"Room\", \"Bass\", \"Guitar\", \"Acoustic Instruments\", \"Synthesizers\", "
+      "\"Drums Loop\", \"Master Bus\", \"Vocals\", \"Generic Instrument\": ";
+  const Refusal refusals[] = {
+      {{"Loudness", "3"}, "unknown parameter: Loudness"},
+      {{"Effect Amount", "150"}, "Effect Amount must be from 0 to 100 %: 150"},
+      {{"Input Gain", "99"}, "Input Gain must be from -15 to 15 dB: 99"},
+      {{"Output Gain", "-15.1 dB"}, "Output Gain must be from -15 to 15 dB: -15.1 dB"},
+      {{"Input Gain", "nan"}, "Input Gain must be from -15 to 15 dB: nan"},
+      {{"Input Gain", "inf"}, "Input Gain must be from -15 to 15 dB: inf"},
+      {{"Input Gain", "3 dBx"}, "cannot read value '3 dBx' for parameter Input Gain"},
+      {{"Effect Amount", ""}, "cannot read value '' for parameter Effect Amount"},
+      {{"Track Type", "Polka"}, trackTypes + "Polka"},
+      {{"Track Type", "99"}, trackTypes + "99"},
+      {{"Auto Input Gain", "2"}, "Auto Input Gain must be one of \"off\", \"on\": 2"},
+  };
+  for (const Refusal& refusal : refusals) {
     std::string error;
-    EXPECT_EQ(RenderEditorSnapshot(WithSettings({setting}), &error), nullptr) << setting.first << "=" << setting.second;
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(RenderEditorSnapshot(WithSettings({refusal.setting}), &error), nullptr)
+        << refusal.setting.first << "=" << refusal.setting.second;
+    EXPECT_EQ(error, refusal.message);
   }
+}
+
+// Numbers may carry the parameter's unit, as on the host's command line.
+TEST(EditorSnapshot, TakesNumbersWithTheirUnit) {
+  const auto withUnit = Render(WithSettings({{"Input Gain", "3 dB"}, {"Effect Amount", "40 %"}}));
+  const auto plain = Render(WithSettings({{"Input Gain", "3"}, {"Effect Amount", "40"}}));
+  const auto fresh = Render(WithSettings({}));
+  ASSERT_TRUE(withUnit && plain && fresh);
+  bool sameAsPlain = true;
+  bool differsFromFresh = false;
+  for (int y = 0; y < 280; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      const RasterPixel p = RasterGetPixel(withUnit.get(), x, y);
+      sameAsPlain = sameAsPlain && p == RasterGetPixel(plain.get(), x, y);
+      differsFromFresh = differsFromFresh || p != RasterGetPixel(fresh.get(), x, y);
+    }
+  }
+  EXPECT_TRUE(sameAsPlain);
+  EXPECT_TRUE(differsFromFresh);
 }
 
 TEST(EditorSnapshot, ArgumentsAndTheCommand) {
@@ -142,6 +184,20 @@ TEST(EditorSnapshot, ArgumentsAndTheCommand) {
   EXPECT_EQ(written->Width(), 400);
   EXPECT_EQ(written->Height(), 280);
   std::remove(png.c_str());
+
+  // A refused value: the host's message and exit code, and no picture.
+  const std::string refusedPng = testing::TempDir() + "editor-snapshot-refused.png";
+  const std::string errors = testing::TempDir() + "editor-snapshot-refused.txt";
+  const std::string refused = std::string(VB_SNAPSHOT_COMMAND) + " " + refusedPng +
+                              " --set 'Effect Amount=150' --set 'Track Type=Vocals' 2>" + errors;
+  const int status = std::system(refused.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream errorText(errors);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(errorText), std::istreambuf_iterator<char>()),
+            "Effect Amount must be from 0 to 100 %: 150\n");
+  EXPECT_EQ(RasterLoadPngFile(refusedPng.c_str()), nullptr);
+  std::remove(errors.c_str());
 
   // In a process of its own, so that no image is cached yet.
   const std::string withoutImages = std::string(VB_SNAPSHOT_COMMAND) + " " + png + " --images /nonexistent 2>/dev/null";

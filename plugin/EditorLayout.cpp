@@ -61,9 +61,7 @@ void AttachControlsAndBind(VorlixBrindlemoss* plug, IGraphics* editor) {
   plug->BindGraphics(editor);
 }
 
-void AttachVersionLabel(VorlixBrindlemoss* plug) {
-  IGraphics* editor = IGraphics::FromPlug(plug);
-  if (!editor) return;
+void AttachVersionLabel(VorlixBrindlemoss* plug, IGraphics* editor) {
   const IText captionStyle = CaptionTextStyle();
   editor->AddControl(new ITextControl(plug, IRECT(348, 262, 373, 274), &captionStyle, kVersionText));
 }

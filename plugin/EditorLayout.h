@@ -35,9 +35,9 @@ IText CaptionTextStyle();
 // plug-in owns it from then on, and every control shows its parameter's value. Runs on the thread
 // that constructs the plug-in, as its constructor's editor step.
 void AttachControlsAndBind(VorlixBrindlemoss* plug, IGraphics* editor);
-// Attaches the version label (control 9) to the plug-in's editor, if it has one: the constructor's
-// last step.
-void AttachVersionLabel(VorlixBrindlemoss* plug);
+// Attaches the version label (control 9) to the editor bound to the plug-in: the constructor's last
+// step, when it built an editor.
+void AttachVersionLabel(VorlixBrindlemoss* plug, IGraphics* editor);
 
 // Fetches every image of the layout through the editor into the process-wide image cache, where
 // every editor made later finds them by identifier. False when one does not load.

@@ -23,9 +23,10 @@ bool IsUsableSampleRate(double rate) { return rate >= 1 && rate <= INT_MAX; }
 
 void VorlixBrindlemoss::BuildPlugin() {
   DefineParameters();
-  // The platform's editor, where it has one; the version label joins it as the last step.
-  if (IGraphics* editor = CreatePlatformGraphics(this, EditorLayout::kWidth, EditorLayout::kHeight, 0))
-    EditorLayout::AttachControlsAndBind(this, editor);
+  // The platform's editor, where it has one; the version label joins it as the last step. Binding hands it to
+  // the plug-in, which owns it from then on: this pointer only borrows it for the constructor's steps.
+  IGraphics* editor = CreatePlatformGraphics(this, EditorLayout::kWidth, EditorLayout::kHeight, 0);
+  if (editor) EditorLayout::AttachControlsAndBind(this, editor);
   CapturePresets("-", 1);
 
   mEQ.mChannelMismatch = true;
@@ -37,7 +38,7 @@ void VorlixBrindlemoss::BuildPlugin() {
   }
 
   mStereo.assign(2 * static_cast<size_t>(kInitialScratchFrames), 0.0);
-  EditorLayout::AttachVersionLabel(this);
+  if (editor) EditorLayout::AttachVersionLabel(this, editor);
 }
 
 void VorlixBrindlemoss::DefineParameters() {

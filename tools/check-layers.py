@@ -1,12 +1,19 @@
 #!/usr/bin/env python3
-"""Fails when a source folder includes a folder its layer may not use (the picture in shared/ARCHITECTURE.md).
+"""Fails when a source folder includes a folder its layer may not use, or when files of different class
+families include each other in a circle (the rules in shared/ARCHITECTURE.md).
 
 usage: tools/check-layers.py [ROOT]
 
 Every #include "a/b/File.h" of a source below dsp/, platform/, framework/, plugin/ or tools/ names the folder
 a/b. Each folder belongs to the layer whose name is its longest matching prefix (a layer marked exact takes its
 own folder only), and each layer lists the layers it may include. Includes without a folder (the file's own
-folder or a format's include folder) are left alone. Exits 1 and lists every offending line, or 0.
+folder or a format's include folder) are left alone.
+
+A file belongs to the class family of the longest header name in its folder that begins its own name
+(IPlugBaseTraffic.cpp and IPlugBase.h: IPlugBase), or to a family of several classes named in FAMILIES. Where
+two objects of different families must call each other, one holds a small interface that the other
+implements, so their includes run one way; a circle of includes between families is reported.
+Exits 1 and lists every offending line and circle, or 0.
 """
 import pathlib
 import re
@@ -34,6 +41,18 @@ RULES = {
                       "framework", "framework/graphics", "framework/headless", "framework/linux", "framework/win",
                       "framework/mac", "framework/vst3", "framework/aax", "plugin"]),
 }
+# Several classes that are one family: folder: the classes, each named by its header.
+FAMILIES = {
+    # The editor owns, paints and dispatches to its controls and makes its background controls; a control
+    # draws through its editor, asks it for value prompts and writes into its text labels.
+    "framework/graphics": ["IGraphics", "IControl", "IBitmapControl", "IPanelControl", "ITextControl"],
+    # The macOS back end: the editor object, its Cocoa view and the view's menu.
+    "framework/mac": ["IGraphicsMac", "IGraphicsCocoa", "CocoaMenu"],
+    # The plug-in class and its editor layout, the constructor's editor step.
+    "plugin": ["VorlixBrindlemoss", "EditorLayout"],
+    # The command-line host's sound files: the streams and the WAV code they stream through on Windows.
+    "tools/vst3host": ["SoundFileStream", "FloatWav", "WavFile"],
+}
 CHECKED_TOPS = ("dsp", "platform", "framework", "plugin", "tools")
 SOURCE_SUFFIXES = {".h", ".hpp", ".c", ".cpp", ".mm", ".m"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -49,13 +68,51 @@ def layer_of(folder):
     return best
 
 
+def family_of(relative, headers):
+    """The class family of a file (a path relative to the root), as folder/name."""
+    folder = relative.parent.as_posix()
+    stem = relative.stem
+    names = [header.stem for header in headers if header.parent.as_posix() == folder and stem.startswith(header.stem)]
+    name = max(names, key=len, default=stem)
+    if name in FAMILIES.get(folder, []):
+        name = FAMILIES[folder][0]
+    return f"{folder}/{name}"
+
+
+def circles(includes):
+    """Every set of two or more families that include each other in a loop (strongly connected components of
+    the include graph {family: {included family: first include line}}), each in sorted order."""
+    index, lowest, stack, found = {}, {}, [], []
+
+    def visit(family):
+        index[family] = lowest[family] = len(index)
+        stack.append(family)
+        for included in includes.get(family, {}):
+            if included not in index:
+                visit(included)
+                lowest[family] = min(lowest[family], lowest[included])
+            elif included in stack:
+                lowest[family] = min(lowest[family], index[included])
+        if lowest[family] == index[family]:
+            members = stack[stack.index(family):]
+            del stack[stack.index(family):]
+            if len(members) > 1:
+                found.append(sorted(members))
+
+    for family in sorted(includes):
+        if family not in index:
+            visit(family)
+    return sorted(found)
+
+
 def check(root):
     problems = []
     paths = sorted(path for top in CHECKED_TOPS for path in root.joinpath(top).rglob("*"))
-    for path in paths:
-        relative = path.relative_to(root)
-        if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
-            continue
+    sources = [path.relative_to(root) for path in paths if path.suffix in SOURCE_SUFFIXES and path.is_file()]
+    headers = {relative for relative in sources if relative.suffix in {".h", ".hpp"}}
+    includes = {}
+    for relative in sources:
+        path = root / relative
         folder = relative.parent.as_posix()
         layer = layer_of(folder)
         if layer is None:
@@ -71,6 +128,14 @@ def check(root):
             if included_layer not in allowed:
                 problems.append(f"{relative}:{number}: {layer} may not include {match.group(1)}"
                                 f" (layer {included_layer or 'unknown'})")
+            header = pathlib.PurePosixPath(match.group(1))
+            if header in headers:
+                source_family, header_family = family_of(relative, headers), family_of(header, headers)
+                if source_family != header_family:
+                    includes.setdefault(source_family, {}).setdefault(header_family, f"{relative}:{number}")
+    for members in circles(includes):
+        ties = [f"{includes[a][b]} includes {b}" for a in members for b in members if b in includes.get(a, {})]
+        problems.append(f"circle between class families {', '.join(members)}: {'; '.join(ties)}")
     return problems
 
 

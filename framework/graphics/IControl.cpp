@@ -138,7 +138,7 @@ IParam* IControl::PromptParam() const {
 }
 
 void IControl::PromptAt(IParam* param, const IRECT* rect) {
-  if (IGraphics* editor = IGraphics::FromPlug(mOwnerPlug)) editor->AskForParamValue(this, param, rect);
+  if (mEditor) mEditor->AskForParamValue(this, param, rect);
   mRepaintPending = true;
 }
 

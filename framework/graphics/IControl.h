@@ -59,6 +59,11 @@ class IControl {
   void AskForValue();
   void AskForValueAt(const IRECT* rect);
 
+  // The editor that holds the control: told by the editor when it takes the control (AddControl, its
+  // background, its key handler); null before. A control reaches its editor only through this.
+  IGraphics* Editor() const { return mEditor; }
+  void TakeEditor(IGraphics* editor) { mEditor = editor; }
+
   AuxParam* AuxParamAt(int auxIdx);  // null outside the list
   int FindAuxForParam(int paramIdx) const;
   void LinkAuxParam(int paramIdx);
@@ -89,6 +94,8 @@ class IControl {
   const char* mHintText = nullptr;      // borrowed
 
  private:
+  IGraphics* mEditor = nullptr;  // borrowed: the editor owns the control
+
   IParam* PromptParam() const;
   void PromptAt(IParam* param, const IRECT* rect);
 };

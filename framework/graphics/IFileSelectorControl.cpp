@@ -12,7 +12,7 @@ IFileSelectorControl::IFileSelectorControl(IPlugBase* plug, IRECT area, int para
 }
 
 void IFileSelectorControl::OnPress(int, int, const IPointerState*) {
-  IGraphics* editor = IGraphics::FromPlug(mOwnerPlug);
+  IGraphics* editor = Editor();
   if (!editor) return;
   mSelectState = kSelectOpen;
   NoteChange(false);

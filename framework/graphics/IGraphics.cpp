@@ -54,8 +54,6 @@ void IGraphics::ConcealCursor() {}
 
 void IGraphics::RevealCursor() {}
 
-IGraphics* IGraphics::FromPlug(IPlugBase* plug) { return plug ? dynamic_cast<IGraphics*>(plug->GetEditor()) : nullptr; }
-
 void IGraphics::CreateDrawSurfaces() {
   // Surfaces that exist already are kept: a second call must not leak or pull the surface from
   // under a back end that presents it.
@@ -80,6 +78,7 @@ void IGraphics::ReserveValueSlots() {
 }
 
 int IGraphics::AddControl(IControl* control) {
+  control->TakeEditor(this);
   mControlList.emplace_back(control);
   ReserveValueSlots();
   return NControls() - 1;
@@ -95,6 +94,7 @@ void IGraphics::AddBackgroundFill(const IColor* colour) {
 }
 
 void IGraphics::InsertBackground(IControl* control) {
+  control->TakeEditor(this);
   mControlList.emplace(mControlList.begin(), control);
   ReserveValueSlots();
 }
@@ -112,7 +112,9 @@ IControl* IGraphics::GetControl(int idx) const {
 }
 
 void IGraphics::SetKeyHandlerControl(IControl* control) {
-  if (control != mKeyHandler.get()) mKeyHandler.reset(control);
+  if (control == mKeyHandler.get()) return;
+  if (control) control->TakeEditor(this);
+  mKeyHandler.reset(control);
 }
 
 void IGraphics::HideControlsOfParam(int paramIdx, bool hide) {

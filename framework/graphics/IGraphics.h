@@ -75,12 +75,10 @@ class IGraphics : public IEditorLink {
   IGraphics(const IGraphics&) = delete;
   IGraphics& operator=(const IGraphics&) = delete;
 
-  // The editor bound to a plug-in, or null.
-  static IGraphics* FromPlug(IPlugBase* plug);
-
   void CreateDrawSurfaces() override;  // the thread that binds the editor to the plug-in
 
-  // Control list (GUI thread, or the thread that builds the editor before it is bound).
+  // Control list (GUI thread, or the thread that builds the editor before it is bound). Every control
+  // the editor takes is told its editor (IControl::Editor).
   int AddControl(IControl* control);
   // Insert the editor's background at index 0; every other control moves up one index.
   void AddBackgroundBitmap(int resourceId, const char* fileName);

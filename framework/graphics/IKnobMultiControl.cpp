@@ -32,8 +32,7 @@ void IKnobMultiControlText::OnPress(int x, int y, const IPointerState* state) {
   }
   if (mBoundParam < 0 || mNoValuePrompt || !mOwnerPlug) return;
   IParam* param = mOwnerPlug->GetParam(mBoundParam);
-  IGraphics* editor = IGraphics::FromPlug(mOwnerPlug);
-  if (param && editor) editor->AskForParamValue(this, param, &mTextArea);
+  if (param && Editor()) Editor()->AskForParamValue(this, param, &mTextArea);
   mRepaintPending = true;
 }
 

@@ -22,7 +22,7 @@ IURLControl::IURLControl(IPlugBase* plug, IRECT area, const char* address, const
 }
 
 void IURLControl::OnPress(int, int, const IPointerState*) {
-  IGraphics* editor = IGraphics::FromPlug(mOwnerPlug);
+  IGraphics* editor = Editor();
   if (!editor) return;
   // Neither a confirmation nor a failure message: the editor opens the address without asking and
   // stays silent when it cannot.

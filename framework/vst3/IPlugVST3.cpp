@@ -124,6 +124,12 @@ void IPlugVST3::RemoveView(IPlugVST3View* view) {
   if (found != mViewList.end()) mViewList.erase(found);
 }
 
+void IPlugVST3::ReleaseForView(IPlugVST3View* view) {
+  RemoveView(view);
+  // The last statement: the view's hold may have been the last reference on this object.
+  release();
+}
+
 bool IPlugVST3::HasAttachedViewOtherThan(const IPlugVST3View* view) const {
   return std::any_of(mViewList.begin(), mViewList.end(),
                      [view](const IPlugVST3View* other) { return other != view && other->isAttached(); });

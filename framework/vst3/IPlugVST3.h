@@ -4,6 +4,7 @@
 
 #include "framework/IPlugBase.h"
 #include "framework/vst3/IPlugVST3Component.h"
+#include "framework/vst3/IPlugVST3ViewOwner.h"
 #include "platform/vst3/IUnitInfo.h"
 #include "platform/vst3/ProcessContext.h"
 #include "platform/vst3/SingleComponentEffect.h"
@@ -17,7 +18,8 @@ class IPlugVST3View;
 class IPlugVST3 : public IPlugBase,
                   public Steinberg::Vst::IUnitInfo,
                   public Steinberg::Vst::SingleComponentEffect,
-                  public Steinberg::Vst::IMidiMapping {
+                  public Steinberg::Vst::IMidiMapping,
+                  public IPlugVST3ViewOwner {
  public:
   static constexpr Steinberg::Vst::ParamID kPresetParamId = 0x70727374;  // 'prst'
   static constexpr Steinberg::Vst::ParamID kBypassParamId = 0x62706173;  // 'bpas'
@@ -121,8 +123,15 @@ class IPlugVST3 : public IPlugBase,
   void AddView(IPlugVST3View* view);
   void RemoveView(IPlugVST3View* view);  // the first entry equal to it
   IPlugVST3View* FirstView() const { return mViewList.empty() ? nullptr : mViewList.front(); }
-  // True when another of this plug-in's views is attached to a host window.
-  bool HasAttachedViewOtherThan(const IPlugVST3View* view) const;
+
+  // ---- What its views call back [GUI] ----
+  void HoldForView() override { addRef(); }
+  void ReleaseForView(IPlugVST3View* view) override;
+  IEditorLink* ViewEditor() const override { return GetEditor(); }
+  bool HasAttachedViewOtherThan(const IPlugVST3View* view) const override;
+  void ViewOpened() override { EditorOpened(); }
+  void ViewClosing() override { EditorClosing(); }
+  void ViewResized() override { EditorResized(); }
 
  private:
   void RegisterBuses();

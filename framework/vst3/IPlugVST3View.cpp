@@ -1,7 +1,8 @@
 #include "framework/vst3/IPlugVST3View.h"
 
+#include "framework/IEditorLink.h"
 #include "framework/IPlatform.h"
-#include "framework/vst3/IPlugVST3.h"
+#include "framework/vst3/IPlugVST3ViewOwner.h"
 
 #include <cstring>
 
@@ -19,18 +20,16 @@ const IPlatformViewType* FindViewType(FIDString type) {
 
 }  // namespace
 
-IPlugVST3View::IPlugVST3View(IPlugVST3* owner) : mOwner(owner) {
-  if (mOwner) mOwner->addRef();
+IPlugVST3View::IPlugVST3View(IPlugVST3ViewOwner* owner) : mOwner(owner) {
+  if (mOwner) mOwner->HoldForView();
 }
 
 IPlugVST3View::~IPlugVST3View() {
-  if (!mOwner) return;
-  mOwner->RemoveView(this);
-  mOwner->release();
+  if (mOwner) mOwner->ReleaseForView(this);
 }
 
 tresult PLUGIN_API IPlugVST3View::isPlatformTypeSupported(FIDString type) {
-  if (!mOwner || !mOwner->GetEditor()) return kResultFalse;
+  if (!mOwner || !mOwner->ViewEditor()) return kResultFalse;
   return FindViewType(type) ? kResultTrue : kResultFalse;
 }
 
@@ -38,26 +37,26 @@ tresult PLUGIN_API IPlugVST3View::attached(void* parent, FIDString type) {
   if (isPlatformTypeSupported(type) != kResultTrue) return kResultFalse;
   if (!parent) return kInvalidArgument;
   if (isAttached() || mOwner->HasAttachedViewOtherThan(this)) return kResultFalse;
-  if (!FindViewType(type)->mAttach(mOwner->GetEditor(), parent)) return kResultFalse;
+  if (!FindViewType(type)->mAttach(mOwner->ViewEditor(), parent)) return kResultFalse;
   CPluginView::attached(parent, type);
-  mOwner->EditorOpened();
+  mOwner->ViewOpened();
   return kResultOk;
 }
 
 tresult PLUGIN_API IPlugVST3View::removed() {
   // Only the view that opened the editor may close it: another view's window may be showing it.
-  if (isAttached() && mOwner->GetEditor()) {
+  if (isAttached() && mOwner->ViewEditor()) {
     // A gesture still held (the window closed mid-drag) owes the host its end edit; later the
     // plug-in may be half destroyed and can no longer send it.
-    mOwner->GetEditor()->DropMouseCapture();
-    mOwner->EditorClosing();
-    mOwner->GetEditor()->CloseEditorView();
+    mOwner->ViewEditor()->DropMouseCapture();
+    mOwner->ViewClosing();
+    mOwner->ViewEditor()->CloseEditorView();
   }
   return CPluginView::removed();
 }
 
 tresult PLUGIN_API IPlugVST3View::getSize(ViewRect* size) {
-  IEditorLink* editor = mOwner ? mOwner->GetEditor() : nullptr;
+  IEditorLink* editor = mOwner ? mOwner->ViewEditor() : nullptr;
   if (!editor || !size) return kResultFalse;
   *size = ViewRect{0, 0, editor->EditorWidth(), editor->EditorHeight()};
   return kResultOk;
@@ -67,7 +66,7 @@ tresult PLUGIN_API IPlugVST3View::onSize(ViewRect* newSize) {
   if (newSize) rect = *newSize;
   if (mResizePending) {
     mResizePending = false;
-    if (mOwner) mOwner->EditorResized();
+    if (mOwner) mOwner->ViewResized();
   }
   return kResultOk;
 }

@@ -5,12 +5,12 @@
 
 #include "platform/vst3/CPluginView.h"
 
-class IPlugVST3;
+class IPlugVST3ViewOwner;
 
 class IPlugVST3View final : public Steinberg::CPluginView {
  public:
-  // Holds one reference on the owner for its whole life, so the plug-in outlives its views.
-  explicit IPlugVST3View(IPlugVST3* owner);
+  // Holds the owner for its whole life, so the plug-in outlives its views.
+  explicit IPlugVST3View(IPlugVST3ViewOwner* owner);
   ~IPlugVST3View() override;
 
   // Answers true for the window types the platform accepts (PlatformViewTypes) when the plug-in has an editor.
@@ -28,6 +28,6 @@ class IPlugVST3View final : public Steinberg::CPluginView {
   void RequestSize(int width, int height);
 
  private:
-  IPlugVST3* mOwner;
+  IPlugVST3ViewOwner* mOwner;
   bool mResizePending = false;
 };

@@ -27,7 +27,7 @@ struct EditorFixture {
     IGraphicsHeadless loader(nullptr, 1, 1, 0, VB_IMAGE_ROOT);
     EXPECT_TRUE(EditorLayout::FetchImages(&loader));
     plug = std::make_unique<VorlixBrindlemoss>();
-    editor = dynamic_cast<IGraphicsHeadless*>(IGraphics::FromPlug(plug.get()));
+    editor = dynamic_cast<IGraphicsHeadless*>(plug->GetEditor());
     if (editor) editor->OpenEditorView(nullptr);
   }
   std::unique_ptr<VorlixBrindlemoss> plug;

@@ -20,7 +20,7 @@ TEST(EditorMeters, FollowLevelsPushedWhileTheEditorPaints) {
   auto plugin = MakePreparedPlugin(48000, 256);
   SetPlain(*plugin, kInputGain, 0.0);
   SetPlain(*plugin, kOutputGain, 0.0);
-  auto* editor = dynamic_cast<IGraphicsHeadless*>(IGraphics::FromPlug(plugin.get()));
+  auto* editor = dynamic_cast<IGraphicsHeadless*>(plugin->GetEditor());
   ASSERT_NE(editor, nullptr);
   editor->OpenEditorView(nullptr);
   const auto* inputMeter = static_cast<const IKnobMultiControl*>(editor->GetControl(plugin->mInputMeterControl));

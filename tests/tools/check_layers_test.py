@@ -65,5 +65,62 @@ class CheckLayersTest(unittest.TestCase):
         self.assertIn("has no layer rule", problems[0])
 
 
+class CircleTest(unittest.TestCase):
+    # Files that only include downward, or in a circle inside one class family.
+    ONE_WAY = {
+        "view_with_owner_interface": {
+            "framework/vst3/IPlugVST3.h": '#include "framework/vst3/IPlugVST3ViewOwner.h"\n',
+            "framework/vst3/IPlugVST3.cpp": '#include "framework/vst3/IPlugVST3View.h"\n',
+            "framework/vst3/IPlugVST3ViewOwner.h": "",
+            "framework/vst3/IPlugVST3View.h": "",
+            "framework/vst3/IPlugVST3View.cpp": '#include "framework/vst3/IPlugVST3ViewOwner.h"\n',
+        },
+        "chain": {
+            "framework/A.h": "",
+            "framework/B.h": "",
+            "framework/C.h": "",
+            "framework/A.cpp": '#include "framework/B.h"\n',
+            "framework/B.cpp": '#include "framework/C.h"\n',
+        },
+        "family_of_several_classes_named_in_the_rules": {
+            "framework/graphics/IGraphics.h": "",
+            "framework/graphics/IControl.h": "",
+            "framework/graphics/IGraphics.cpp": '#include "framework/graphics/IControl.h"\n',
+            "framework/graphics/IControl.cpp": '#include "framework/graphics/IGraphics.h"\n',
+        },
+    }
+
+    def test_includes_that_run_one_way_between_families_pass(self):
+        for name, files in self.ONE_WAY.items():
+            with self.subTest(name=name):
+                self.assertEqual(problems_of(files), [])
+
+    def test_a_circle_between_families_is_reported_once_with_an_include_that_ties_it(self):
+        cases = [
+            # A view and its adapter that call each other.
+            ({
+                "framework/vst3/IPlugVST3.h": "",
+                "framework/vst3/IPlugVST3.cpp": '#include "framework/vst3/IPlugVST3View.h"\n',
+                "framework/vst3/IPlugVST3View.h": "",
+                "framework/vst3/IPlugVST3View.cpp": '// text\n#include "framework/vst3/IPlugVST3.h"\n',
+            }, "framework/vst3/IPlugVST3, framework/vst3/IPlugVST3View", "framework/vst3/IPlugVST3View.cpp:2"),
+            # The chain above, closed.
+            (dict(self.ONE_WAY["chain"], **{"framework/C.cpp": '#include "framework/A.h"\n'}),
+             "framework/A, framework/B, framework/C", "framework/C.cpp:1"),
+            # A source split from its class counts for that class.
+            ({
+                "framework/IPlugBase.h": "",
+                "framework/IPlugBaseTraffic.cpp": '#include "framework/IEditorLink.h"\n',
+                "framework/IEditorLink.h": "",
+                "framework/IEditorLink.cpp": '#include "framework/IPlugBase.h"\n',
+            }, "framework/IEditorLink, framework/IPlugBase", "framework/IPlugBaseTraffic.cpp:1"),
+        ]
+        for files, families, tie in cases:
+            with self.subTest(families=families):
+                problems = problems_of(files)
+                self.assertEqual(len(problems), 1)
+                self.assertIn(families, problems[0])
+                self.assertIn(tie, problems[0])
+
 if __name__ == "__main__":
     unittest.main()

@@ -43,7 +43,7 @@ std::unique_ptr<RasterMemBitmap> RenderEditorSnapshot(const EditorSnapshotReques
     return nullptr;
   }
   auto plug = std::make_unique<VorlixBrindlemoss>();
-  auto* editor = dynamic_cast<IGraphicsHeadless*>(IGraphics::FromPlug(plug.get()));
+  auto* editor = dynamic_cast<IGraphicsHeadless*>(plug->GetEditor());
   if (!editor) {
     *error = "the plug-in built no editor on the headless back end";
     return nullptr;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "framework/graphics/IGraphics.h"
+#include "framework/IEditorLink.h"
 #include "plugin/VorlixBrindlemoss.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   auto plug = std::make_unique<VorlixBrindlemoss>();
-  IGraphics* editor = IGraphics::FromPlug(plug.get());
+  IEditorLink* editor = plug->GetEditor();
   if (editor == nullptr) {
     std::fprintf(stderr, "the plug-in has no editor on this platform\n");
     return 1;

@@ -43,12 +43,37 @@ class BoundEditor : public ::testing::Test {
 
 TEST_F(BoundEditor, BindingGivesEveryControlItsParametersValue) {
   EXPECT_EQ(mPlug.GetEditor(), mEditor);
-  EXPECT_EQ(IGraphics::FromPlug(&mPlug), mEditor);
+  EXPECT_EQ(mKnob->Editor(), mEditor);
   EXPECT_DOUBLE_EQ(mKnob->mNormValue, 0.5);
   EXPECT_DOUBLE_EQ(mKnob->mResetValue, 0.5);
   EXPECT_DOUBLE_EQ(mChoice->mNormValue, 0.5);
   ASSERT_NE(mEditor->Surface(), nullptr);
   EXPECT_EQ(mEditor->Surface()->Width(), 100);
+}
+
+// A control learns its editor from the editor that takes it, whichever way it is taken, and prompts
+// there, not in whatever editor its plug-in is bound to.
+TEST_F(BoundEditor, AControlPromptsInTheEditorThatTookIt) {
+  IGraphicsHeadless other(&mPlug, 100, 60);
+  auto* added = new BoundControl(&mPlug, IRECT(10, 10, 41, 30), 0);
+  auto* keyHandler = new BoundControl(&mPlug, IRECT(10, 10, 41, 30), 1);
+  EXPECT_EQ(added->Editor(), nullptr);
+  other.AddControl(added);
+  other.SetKeyHandlerControl(keyHandler);
+  const IColor grey(255, 128, 128, 128);
+  other.AddBackgroundFill(&grey);
+  EXPECT_EQ(added->Editor(), &other);
+  EXPECT_EQ(keyHandler->Editor(), &other);
+  EXPECT_EQ(other.GetControl(0)->Editor(), &other);
+
+  for (BoundControl* control : {added, keyHandler}) {
+    control->mNoValuePrompt = false;
+    control->AskForValue();
+  }
+  ASSERT_EQ(other.TextEntryRequests().size(), 2u);
+  EXPECT_EQ(other.TextEntryRequests()[0].mControl, added);
+  EXPECT_EQ(other.TextEntryRequests()[1].mControl, keyHandler);
+  EXPECT_TRUE(mEditor->TextEntryRequests().empty());
 }
 
 TEST_F(BoundEditor, ResetValueIsTheValueAtBindingWhateverCameBeforeOpening) {

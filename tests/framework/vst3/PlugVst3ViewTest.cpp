@@ -1,6 +1,6 @@
 // The test plug-in's editor view as a host drives it: creation by name, the window types the platform accepts
 // (the test plug-in's stand-in list), opening into a parent window, one attached view at a time, size, and the
-// view keeping its plug-in alive.
+// view keeping its plug-in alive, for its own life only.
 #include "tests/framework/vst3/TestPlugHost.h"
 
 #include "platform/vst3/IPlugView.h"
@@ -93,6 +93,24 @@ TEST_F(PlugVst3ViewTest, OneAttachedViewAtATime) {
   EXPECT_EQ(second->attached(&secondWindow, kOwnType), kResultOk);
   EXPECT_EQ(secondWindow.mEditorOpened, 1);
   second->removed();
+}
+
+// The references on the plug-in object, counted by what addRef answers.
+uint32 ReferencesOn(FUnknown* object) {
+  const uint32 count = object->addRef() - 1;
+  object->release();
+  return count;
+}
+
+TEST_F(PlugVst3ViewTest, AViewHoldsOneReferenceOnItsPlugInForItsLifeAndNoLonger) {
+  const uint32 before = ReferencesOn(instance->controller());
+  IPtr<IPlugView> first = NewView();
+  IPtr<IPlugView> second = NewView();
+  EXPECT_EQ(ReferencesOn(instance->controller()), before + 2);
+  first.reset();
+  EXPECT_EQ(ReferencesOn(instance->controller()), before + 1);
+  second.reset();
+  EXPECT_EQ(ReferencesOn(instance->controller()), before);
 }
 
 TEST_F(PlugVst3ViewTest, AViewKeepsItsPlugInAlive) {

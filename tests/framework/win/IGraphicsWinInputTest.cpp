@@ -127,8 +127,8 @@ class MenuOnPress : public ProbeControl {
     // Dismissed from inside its own loop.
     const UINT_PTR timer = SetTimer(nullptr, 0, 150, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
     POINT at{x, y};
-    ClientToScreen(static_cast<HWND>(IGraphics::FromPlug(mOwnerPlug)->NativeView()), &at);
-    TrackPopupMenu(menu, 0, at.x, at.y, 0, static_cast<HWND>(IGraphics::FromPlug(mOwnerPlug)->NativeView()), nullptr);
+    ClientToScreen(static_cast<HWND>(Editor()->NativeView()), &at);
+    TrackPopupMenu(menu, 0, at.x, at.y, 0, static_cast<HWND>(Editor()->NativeView()), nullptr);
     KillTimer(nullptr, timer);
     DestroyMenu(menu);
   }

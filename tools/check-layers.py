@@ -50,8 +50,6 @@ FAMILIES = {
     "framework/mac": ["IGraphicsMac", "IGraphicsCocoa", "CocoaMenu"],
     # The plug-in class and its editor layout, the constructor's editor step.
     "plugin": ["VorlixBrindlemoss", "EditorLayout"],
-    # The command-line host's sound files: the streams and the WAV code they stream through on Windows.
-    "tools/vst3host": ["SoundFileStream", "FloatWav", "WavFile"],
 }
 CHECKED_TOPS = ("dsp", "platform", "framework", "plugin", "tools")
 SOURCE_SUFFIXES = {".h", ".hpp", ".c", ".cpp", ".mm", ".m"}

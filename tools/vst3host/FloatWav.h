@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/vst3host/WavFile.h"
+#include "tools/vst3host/AudioData.h"
 
 namespace vst3host {
 

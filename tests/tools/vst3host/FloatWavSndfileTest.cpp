@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/vst3host/FloatWav.h"
+#include "tools/vst3host/WavFile.h"
 
 namespace vst3host {
 namespace {

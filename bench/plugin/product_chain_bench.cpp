@@ -126,12 +126,12 @@ class Chain {
   size_t mPosition = 0;
 };
 
-// The largest difference between the outputs of the product and of the build whose filter kit takes its vector
-// path, over two seconds, in units of 1e-12 (the benchmark library cannot print smaller prefixes); -1 when a chain
-// does not run.
 // One second of the music-like input in whole blocks.
 std::vector<float> SecondOfInput(int block) { return Input(static_cast<size_t>(kRate) / block * block); }
 
+// The largest difference between the outputs of the product and of the build whose filter kit takes its vector
+// path, over two seconds, in units of 1e-12 (the benchmark library cannot print smaller prefixes); -1 when a chain
+// does not run.
 double LargestVectorPathDifference(int trackType, int block) {
   Chain<float> product(VB_PRODUCT_BUNDLE, trackType, block, SecondOfInput(block));
   Chain<float> vector(VB_VECTOR_PATH_BUNDLE, trackType, block, SecondOfInput(block));
